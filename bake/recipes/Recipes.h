@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Bakery.h"
+
+namespace bake {
+
+/// What every recipe works with. It outlives the jobs.
+struct Kitchen {
+    const Sources& sources;
+    const Cache& cache;
+    Bakery& bakery;
+
+    /// Adds a job whose results are worth keeping in the cache.
+    void AddCached(Job job) const;
+};
+
+// Each of these adds the jobs that bake one source.
+void PlanCopy(const Kitchen& kitchen, const Source& source);
+void PlanServerFile(const Kitchen& kitchen, const Source& source);
+void PlanSheet(const Kitchen& kitchen, const Source& source);
+
+// These look at many sources together.
+void PlanPackages(const Kitchen& kitchen);
+
+/// Bakes a resources folder into `resources/` and `server/` of a build folder.
+Report BakeAll(const fs::path& resourcesFolder, const fs::path& buildFolder, const Cache& cache);
+
+}  // namespace bake
