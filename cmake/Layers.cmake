@@ -1,0 +1,30 @@
+# quenby_layer(NAME FOLDERS folder... [USES layer...] [LIBRARIES library...] [EXCLUDE regex] [PRECOMPILE header...])
+#
+# A layer is the code of some folders under src/. It sees its own headers and those of the layers that it
+# uses, through a tree of links in the build folder, so an include against the grain does not compile.
+function(quenby_layer name)
+  cmake_parse_arguments(layer "" "EXCLUDE" "FOLDERS;USES;LIBRARIES;PRECOMPILE" ${ARGN})
+  set(view ${PROJECT_BINARY_DIR}/layers/${name})
+  foreach(folder IN LISTS layer_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(APPEND sources ${found})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${view}/${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+  endforeach()
+  if(layer_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${layer_EXCLUDE})
+  endif()
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${view})
+    target_link_libraries(${name} INTERFACE ${layer_USES} ${layer_LIBRARIES})
+    return()
+  endif()
+
+  # An object library keeps the components that only authored files name, which an archive would drop.
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${view})
+  target_link_libraries(${name} PUBLIC ${layer_USES} ${layer_LIBRARIES})
+  target_precompile_headers(${name} PRIVATE ${layer_PRECOMPILE})
+endfunction()

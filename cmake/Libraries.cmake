@@ -1,0 +1,17 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+function(quenby_library name)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+endfunction()
+
+quenby_library(Basics fmt glm nlohmann_json)
+quenby_library(Xml pugixml)
+quenby_library(Unicode icu-uc)
+quenby_library(Window sdl2 SDL2_image glesv2)
+quenby_library(Fonts freetype2 harfbuzz)
+quenby_library(Sound openal sndfile)
+quenby_library(Video libavformat libavcodec libavutil libswscale)
+quenby_library(Zip libzip)
+quenby_library(HttpClient libcurl)
+quenby_library(HttpServer cpp-httplib)

@@ -1,0 +1,52 @@
+#include "engine/core/Log.h"
+
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <utility>
+
+namespace engine::Log {
+namespace {
+
+struct Listeners {
+    std::mutex mutex;
+    std::list<std::function<void(Kind, std::string_view)>> all;
+};
+
+std::atomic<bool> isOn = true;
+
+/// Never destroyed, so that a subscription in a static may end after it would have been.
+Listeners& TheListeners() {
+    static auto* listeners = new Listeners;
+    return *listeners;
+}
+
+}  // namespace
+
+void Write(Kind kind, std::string_view text) {
+    thread_local bool isWriting = false;
+    if (!isOn || std::exchange(isWriting, true)) return;
+    const std::unique_ptr<bool, void (*)(bool*)> done(&isWriting, [](bool* flag) { *flag = false; });
+    const std::lock_guard lock(TheListeners().mutex);
+    for (const auto& listener : TheListeners().all) listener(kind, text);
+}
+
+void SetEnabled(bool enabled) {
+    isOn = enabled;
+}
+
+bool IsEnabled() {
+    return isOn;
+}
+
+Subscription Listen(std::function<void(Kind, std::string_view)> listener) {
+    Listeners& listeners = TheListeners();
+    const std::lock_guard lock(listeners.mutex);
+    const auto entry = listeners.all.insert(listeners.all.end(), std::move(listener));
+    return Subscription(&*entry, [&listeners, entry](void*) {
+        const std::lock_guard lock(listeners.mutex);
+        listeners.all.erase(entry);
+    });
+}
+
+}  // namespace engine::Log

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+/// The app's log. Everything here may be called from any thread.
+namespace engine::Log {
+
+enum class Kind { Info, Warning, Error, Exception };
+
+void Write(Kind kind, std::string_view text);
+inline void Info(std::string_view text) {
+    Write(Kind::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(Kind::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(Kind::Error, text);
+}
+
+/// While the log is off, nothing reaches the listeners. It starts on.
+void SetEnabled(bool enabled);
+bool IsEnabled();
+
+/// Keeps a listener subscribed. Once it is dropped, the listener is neither running nor called again.
+using Subscription = std::shared_ptr<void>;
+/// The listener runs on the thread that logs, one line at a time. What it logs itself is dropped.
+[[nodiscard]] Subscription Listen(std::function<void(Kind, std::string_view)> listener);
+
+}  // namespace engine::Log

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Whether a name from content, a save or the network stays inside the folder that it is joined to.
+bool IsSafeRelativePath(std::string_view path);
+/// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
+/// The files packed with the app, by their path under the resource folders.
+namespace Resources {
+
+/// The folders are searched in order. A path may begin with `projectFolder`, which stands for them.
+void Configure(std::vector<std::filesystem::path> folders, std::string projectFolder);
+
+/// The file at `path`, extension included.
+std::optional<std::filesystem::path> Find(std::string_view path);
+/// The text resource at `path`: a file ending in .xml, .json or .txt.
+std::optional<std::filesystem::path> FindText(std::string_view path);
+std::optional<std::string> LoadText(std::string_view path);
+/// The paths of the files with that extension anywhere under `folder`, sorted, without the extension.
+std::vector<std::string> List(std::string_view folder, std::string_view extension);
+
+}  // namespace Resources
+}  // namespace engine
