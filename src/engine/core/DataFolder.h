@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+/// The folder that keeps the player's files between runs.
+namespace engine::DataFolder {
+
+/// Creates the folder and holds it until `Close` or the end of the process. A folder that another copy holds
+/// is a `Fault`. One that cannot be made or written is only logged: the writes into it fail one by one.
+void Open(const std::filesystem::path& folder);
+void Close();
+
+/// A `Fault` before `Open`.
+const std::filesystem::path& Path();
+/// The path of a file in the folder or below it. A name that would leave the folder is a `Fault`.
+std::filesystem::path File(std::string_view name);
+
+}  // namespace engine::DataFolder

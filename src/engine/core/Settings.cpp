@@ -1,0 +1,81 @@
+#include "engine/core/Settings.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Fault.h"
+#include "engine/core/Resources.h"
+
+namespace engine::Settings {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view packedName = "Settings.json";
+
+/// Null until loaded.
+Json settings;
+
+Json ReadObject(const std::filesystem::path& file) {
+    const auto text = ReadFile(file);
+    if (!text) throw Fault(fmt::format("{}: the settings file cannot be read", file.string()));
+    try {
+        if (Json json = Json::parse(*text); json.is_object()) return json;
+    } catch (const Json::exception& error) {
+        throw Fault(fmt::format("{}: malformed JSON ({})", file.string(), error.what()));
+    }
+    throw Fault(fmt::format("{}: the settings must be a JSON object", file.string()));
+}
+
+void Override(Json& packed, const std::filesystem::path& file) {
+    const Json overrides = ReadObject(file);
+    for (const auto& [key, value] : overrides.items()) {
+        Json& setting = packed[key];
+        if (!setting.is_null() && std::string_view(setting.type_name()) != value.type_name()) {
+            throw Fault(fmt::format("{}: \"{}\" must be a {}", file.string(), key, setting.type_name()));
+        }
+        setting = value;
+    }
+}
+
+const Json& All() {
+    if (settings.is_null()) Load();
+    return settings;
+}
+
+template <class T>
+T Get(std::string_view key, bool (Json::*isOfKind)() const noexcept, std::string_view kind) {
+    const auto found = All().find(key);
+    if (found != All().end() && ((*found).*isOfKind)()) return found->get<T>();
+    throw Fault(fmt::format("{}: \"{}\" is missing or is not {}", packedName, key, kind));
+}
+
+}  // namespace
+
+void Load(const std::filesystem::path& overrides) {
+    Json read = ReadObject(Resources::Find(packedName).value_or(packedName));
+    if (!overrides.empty()) Override(read, overrides);
+    settings = std::move(read);
+}
+
+bool Has(std::string_view key) {
+    return All().contains(key);
+}
+
+std::string GetString(std::string_view key) {
+    return Get<std::string>(key, &Json::is_string, "a string");
+}
+
+int GetInt(std::string_view key) {
+    return Get<int>(key, &Json::is_number_integer, "a whole number");
+}
+
+float GetFloat(std::string_view key) {
+    return Get<float>(key, &Json::is_number, "a number");
+}
+
+bool GetBool(std::string_view key) {
+    return Get<bool>(key, &Json::is_boolean, "true or false");
+}
+
+}  // namespace engine::Settings
