@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/net/HttpRequest.h"
+
+namespace engine {
+
+struct HttpOptions {
+    /// Real seconds for the whole request; 0 for no limit.
+    double timeout = 15;
+    /// Real seconds that connecting may take, and that the answer may stand still.
+    double stallTimeout = 15;
+    std::size_t maxBytes = 4 << 20;
+};
+
+/// The HTTP client. It speaks HTTPS to anyone, with certificates checked, and plain HTTP to this device
+/// alone. No call but `Wait` blocks, and a request is never done before the next `Update`.
+namespace Http {
+
+[[nodiscard]] std::shared_ptr<HttpRequest> Get(std::string url, const HttpOptions& options = {});
+[[nodiscard]] std::shared_ptr<HttpRequest> Head(std::string url, const HttpOptions& options = {});
+
+/// Trusts the authorities in this file too. An empty path leaves only the system's.
+void SetCaFile(std::filesystem::path file);
+
+/// Once a frame.
+void Update();
+/// How many requests are under way.
+int Pending();
+/// Carries the requests on until all are done or that much real time has passed.
+void Wait(int milliseconds);
+
+}  // namespace Http
+}  // namespace engine
