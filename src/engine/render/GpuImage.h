@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+/// A texture object of the graphics device, with premultiplied alpha.
+class GpuImage {
+public:
+    enum class Format { Rgba, Coverage };
+
+    GpuImage() = default;
+    GpuImage(const GpuImage&) = delete;
+    GpuImage& operator=(const GpuImage&) = delete;
+    ~GpuImage() { Release(); }
+
+    /// False too once the window that it was made for is closed.
+    bool Exists() const;
+    int Width() const { return width; }
+    unsigned Id() const { return id; }
+    /// Whether it can be drawn without blending.
+    bool IsOpaque() const { return isOpaque; }
+
+    void Create(int newWidth, int newHeight, Format newFormat);
+    /// `pixels` are the area's rows, with no gaps.
+    void Write(PixelRect area, const std::uint8_t* pixels, bool opaque);
+    /// Something was drawn into it.
+    void MarkChanged() { hasMipmaps = false; }
+    /// A picture that is drawn much smaller than it is reads from mipmaps, which are made when first needed.
+    void Bind(bool shrunk);
+
+private:
+    void Release();
+
+    unsigned id = 0;
+    int context = 0;
+    int width = 0, height = 0;
+    Format format = Format::Rgba;
+    bool isOpaque = false;
+    bool hasMipmaps = false;
+    bool readsMipmaps = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+class Object;
+
+/// Draws the world in the current window.
+namespace Renderer {
+
+struct Stats {
+    int drawCalls = 0, graphics = 0, triangles = 0;
+};
+
+/// Paints a frame, which `Window::Present` then shows.
+void Draw();
+/// Does all the work of a frame but the painting, and so needs no graphics device.
+void Rehearse();
+/// The interface as it stands now, at the size that it has in the window.
+Picture Capture();
+/// Of the last frame drawn, rehearsed or captured.
+Stats LastStats();
+
+/// Decodes and uploads the pictures of an object and its active descendants, seen or not, so that they cost
+/// nothing when they first show. Does nothing in a window that has not painted yet.
+void Preload(Object& object);
+/// The object's place among the roots, from its `Canvas` or `SortingGroup`.
+int RootOrder(const Object& root);
+
+}  // namespace Renderer
+}  // namespace engine
