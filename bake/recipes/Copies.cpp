@@ -18,21 +18,21 @@ void CheckSyntax(const Source& source) {
     }
 }
 
-void AddCopy(const Kitchen& kitchen, const Source& source, const std::string& output) {
+}  // namespace
+
+void PlanCopyTo(const Kitchen& kitchen, const Source& source, const std::string& output) {
     kitchen.bakery.Add({&source, {output}, Digest("copy 1").Add(source.bytes), [&source] {
                             CheckSyntax(source);
                             return std::vector{source.bytes};
                         }});
 }
 
-}  // namespace
-
 void PlanCopy(const Kitchen& kitchen, const Source& source) {
-    AddCopy(kitchen, source, "resources/" + source.name);
+    PlanCopyTo(kitchen, source, "resources/" + source.name);
 }
 
 void PlanServerFile(const Kitchen& kitchen, const Source& source) {
-    AddCopy(kitchen, source, "server" + source.name.substr(source.name.find('/')));
+    PlanCopyTo(kitchen, source, "server" + source.name.substr(source.name.find('/')));
 }
 
 }  // namespace bake

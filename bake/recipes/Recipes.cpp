@@ -16,6 +16,10 @@ struct Rule {
 constexpr Rule rules[] = {
     {"Packages/", "", nullptr},
     {"Server/", "", PlanServerFile},
+    {"Video/", ".xml", PlanVideo},
+    {"Audio/Voices.xml", "", PlanVoiceOver},
+    {"", ".abc", PlanMusic},
+    {"", ".sox", PlanEffect},
     {"", ".svg", PlanSheet},
     {"", "", PlanCopy},
 };
@@ -43,6 +47,7 @@ Report BakeAll(const fs::path& resourcesFolder, const fs::path& buildFolder, con
         if (rule.plan) bakery.Attempt(*source, [&] { rule.plan(kitchen, *source); });
     }
     PlanPackages(kitchen);
+    PlanLanguages(kitchen);
     return bakery.Finish();
 }
 
