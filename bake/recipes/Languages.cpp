@@ -15,8 +15,9 @@ struct Language {
 };
 
 constexpr Language languages[] = {
-    {"_eng"}, {"_srb"}, {"_ru"}, {"_fr"}, {"_de"}, {"_es"}, {"_pt"}, {"_ita"}, {"_tr"}, {"_pl"}, {"_el"},
-    {"_hols"}, {"_hol", "_hols"}, {"_br", "_pt"}, {"_ar"}, {"_ir", "_ar"}, {"_ja"}, {"_id"}, {"_ko"}, {"_ch"}, {"_hi"},
+    {"_eng"}, {"_srb"},       {"_ru"}, {"_fr"}, {"_de"},   {"_es"},           {"_pt"},
+    {"_ita"}, {"_tr"},        {"_pl"}, {"_el"}, {"_hols"}, {"_hol", "_hols"}, {"_br", "_pt"},
+    {"_ar"},  {"_ir", "_ar"}, {"_ja"}, {"_id"}, {"_ko"},   {"_ch"},           {"_hi"},
 };
 
 const Source* FindText(const Sources& sources, const std::string& name) {
@@ -32,13 +33,16 @@ void PlanLanguages(const Kitchen& kitchen) {
     for (const Source* source : kitchen.sources.Matching("XML/")) {
         const std::vector<std::string> path = Split(source->name, "/");
         if (path.size() != 4 || path[2] != english) continue;
-        const auto nameIn = [&](const char* code) { return fmt::format("XML/{}/{}/{}", path[1], code, source->Stem()); };
+        const auto nameIn = [&](const char* code) {
+            return fmt::format("XML/{}/{}/{}", path[1], code, source->Stem());
+        };
 
         for (const auto& [code, nearest] : languages) {
             if (FindText(kitchen.sources, nameIn(code))) continue;
             const Source* translation = FindText(kitchen.sources, nameIn(nearest));
             const Source& standIn = translation ? *translation : *source;
-            PlanCopyTo(kitchen, standIn, "resources/" + nameIn(code) + fs::path(standIn.name).extension().string());
+            PlanCopyTo(kitchen, standIn,
+                       "resources/" + nameIn(code) + fs::path(standIn.name).extension().string());
         }
     }
 }

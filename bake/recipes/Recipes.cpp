@@ -14,14 +14,10 @@ struct Rule {
 
 /// The first rule that fits a source's name holds.
 constexpr Rule rules[] = {
-    {"Packages/", "", nullptr},
-    {"Server/", "", PlanServerFile},
-    {"Video/", ".xml", PlanVideo},
-    {"Audio/Voices.xml", "", PlanVoiceOver},
-    {"", ".abc", PlanMusic},
-    {"", ".sox", PlanEffect},
-    {"", ".svg", PlanSheet},
-    {"", "", PlanCopy},
+    {"Packages/", "", nullptr},    {"Server/", "", PlanServerFile},
+    {"Video/", ".xml", PlanVideo}, {"Audio/Voices.xml", "", PlanVoiceOver},
+    {"", ".abc", PlanMusic},       {"", ".sox", PlanEffect},
+    {"", ".svg", PlanSheet},       {"", "", PlanCopy},
 };
 
 const Rule& RuleFor(const Source& source) {

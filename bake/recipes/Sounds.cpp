@@ -5,13 +5,16 @@
 namespace bake {
 
 void PlanMusic(const Kitchen& kitchen, const Source& source) {
-    kitchen.bakery.Add({&source, {"resources/" + source.WithExtension("ogg")}, ScoreKey(source),
-                        [&] { return std::vector{PlayScore(source, kitchen.cache)}; }});
+    kitchen.bakery.Add({&source, {"resources/" + source.WithExtension("ogg")}, ScoreKey(source), [&] {
+                            return std::vector{PlayScore(source, kitchen.cache)};
+                        }});
 }
 
 void PlanEffect(const Kitchen& kitchen, const Source& source) {
-    kitchen.AddCached({&source, {"resources/" + source.WithExtension("ogg")}, Digest("effect 1").Add(source.bytes),
-                       [&] { return std::vector{SynthesiseEffect(source)}; }});
+    kitchen.AddCached(
+        {&source, {"resources/" + source.WithExtension("ogg")}, Digest("effect 1").Add(source.bytes), [&] {
+             return std::vector{SynthesiseEffect(source)};
+         }});
 }
 
 }  // namespace bake

@@ -18,7 +18,8 @@ struct Clip {
     Utterance utterance;
 };
 
-/// Items are numbered in file order, a choice's responses right after it. The game plays no voice for narration.
+/// Items are numbered in file order, a choice's responses right after it. The game plays no voice for
+/// narration.
 std::vector<Clip> ListClips(const Source& scene, const Cast& cast) {
     std::vector<Clip> clips;
     int number = 0;
@@ -53,7 +54,8 @@ Bytes BakeVoiceOver(const Source& scene, const Source& voices, const Cache& cach
     ParallelFor(clips.size(), [&](size_t index) { sounds[index] = Speak(clips[index].utterance, cache); });
 
     std::map<std::string, Bytes> entries{{firstClip, Pause(cache)}};
-    for (size_t index = 0; index < clips.size(); ++index) entries[clips[index].name] = std::move(sounds[index]);
+    for (size_t index = 0; index < clips.size(); ++index)
+        entries[clips[index].name] = std::move(sounds[index]);
     return Zip(entries);
 }
 
@@ -68,9 +70,11 @@ void PlanVoiceOver(const Kitchen& kitchen, const Source& voices) {
     for (const Source* scene : kitchen.sources.Matching("XML/", ".xml")) {
         const std::vector<std::string> path = Split(scene->name, "/");
         if (path.size() != 4 || path[2] != "_usa" || !path[3].starts_with("scene_")) continue;
-        kitchen.bakery.Add({scene, {PackageFolder(path[1]) + scene->Stem()},
-                            Digest("voice-over 1").Add(voices.bytes).Add(scene->bytes),
-                            [&, scene] { return std::vector{BakeVoiceOver(*scene, voices, kitchen.cache)}; }});
+        kitchen.bakery.Add(
+            {scene,
+             {PackageFolder(path[1]) + scene->Stem()},
+             Digest("voice-over 1").Add(voices.bytes).Add(scene->bytes),
+             [&, scene] { return std::vector{BakeVoiceOver(*scene, voices, kitchen.cache)}; }});
     }
 }
 

@@ -52,10 +52,12 @@ std::string WithoutName(const std::string& before, const std::string& after, con
 Utterance ReadVoice(const XmlFile& file, pugi::xml_node node) {
     const double pace = file.Number(node, "pace", 1);
     if (pace <= 0) file.Fail(node, "\"pace\" must be above 0");
-    Command options{"-voice", file.Text(node, "speaker"), "--setf", fmt::format("duration_stretch={}", 1 / pace)};
+    Command options{"-voice", file.Text(node, "speaker"), "--setf",
+                    fmt::format("duration_stretch={}", 1 / pace)};
     for (const auto& [attribute, feature] : {std::pair{"pitch", "mean"}, {"range", "stddev"}}) {
         if (!node.attribute(attribute)) continue;
-        options = options + Command{"--setf", fmt::format("int_f0_target_{}={}", feature, file.Number(node, attribute, 0))};
+        options = options + Command{"--setf", fmt::format("int_f0_target_{}={}", feature,
+                                                          file.Number(node, attribute, 0))};
     }
     return {"", options, Split(node.attribute("effects").value())};
 }
@@ -115,7 +117,8 @@ std::string Cast::Words(std::string text) const {
 Bytes Speak(const Utterance& utterance, const Cache& cache) {
     const Command effects = Command{"gain", "-6"} + utterance.soxEffects + Split(polish);
     Digest key("speech 1");
-    for (const std::string& input : utterance.fliteOptions + effects + Command{utterance.words}) key.Add(input);
+    for (const std::string& input : utterance.fliteOptions + effects + Command{utterance.words})
+        key.Add(input);
     return cache.Fetch(key, [&] {
         const Scratch scratch;
         const std::string speech = scratch.Path("speech.wav");
@@ -127,7 +130,9 @@ Bytes Speak(const Utterance& utterance, const Cache& cache) {
 }
 
 Bytes Pause(const Cache& cache) {
-    return cache.Fetch(Digest("pause 1"), [] { return Wave::FromSox(rate, 1, {"-n"}, {"trim", "0", "0.05"}).ToOgg(quality); });
+    return cache.Fetch(Digest("pause 1"), [] {
+        return Wave::FromSox(rate, 1, {"-n"}, {"trim", "0", "0.05"}).ToOgg(quality);
+    });
 }
 
 }  // namespace bake

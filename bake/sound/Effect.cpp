@@ -78,7 +78,8 @@ private:
     }
 
     void Every(const Wave& layer, double period, double from, double to) {
-        for (int count = 0; from + count * period < to; ++count) wave.Add(layer, from + count * period, headroom, 1);
+        for (int count = 0; from + count * period < to; ++count)
+            wave.Add(layer, from + count * period, headroom, 1);
     }
 
     /// Like debris: dense and loud at first, then thinning out, and each a little higher or lower.

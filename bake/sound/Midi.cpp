@@ -58,7 +58,8 @@ double MidiSeconds(const Bytes& midi) {
     const long tracks = reader.Fixed(2);
     const auto ticksPerBeat = static_cast<double>(reader.Fixed(2));
     long ticks = 0, microsecondsPerBeat = 500'000;
-    for (long track = 0; track < tracks; ++track) ticks = std::max(ticks, ReadTrack(reader, microsecondsPerBeat));
+    for (long track = 0; track < tracks; ++track)
+        ticks = std::max(ticks, ReadTrack(reader, microsecondsPerBeat));
     const double beats = std::round(2 * static_cast<double>(ticks) / ticksPerBeat) / 2;
     return beats * static_cast<double>(microsecondsPerBeat) / 1e6;
 }

@@ -37,10 +37,26 @@ Bytes PlayScore(const Source& score, const Cache& cache) {
         const std::string midi = scratch.Path("score.mid");
         ThrowFirstComplaint(score, Run({"abc2midi", scratch.Write("score.abc", score.bytes), "-o", midi}));
         const double seconds = MidiSeconds(ReadFile(midi));
-        Run({"fluidsynth", "--no-midi-in", "--no-shell", "--quiet", "--gain=0.3", "--chorus=no", "-o",
-             "synth.reverb.room-size=0.65", "-o", "synth.reverb.damp=0.4", "-o", "synth.reverb.width=0.8", "-o",
-             "synth.default-soundfont=", "--sample-rate=" + std::to_string(rate), "--audio-file-type=raw",
-             "--audio-file-format=float", "--fast-render=" + scratch.Path("score.raw"), QUENBY_SOUND_FONT, midi});
+        Run({"fluidsynth",
+             "--no-midi-in",
+             "--no-shell",
+             "--quiet",
+             "--gain=0.3",
+             "--chorus=no",
+             "-o",
+             "synth.reverb.room-size=0.65",
+             "-o",
+             "synth.reverb.damp=0.4",
+             "-o",
+             "synth.reverb.width=0.8",
+             "-o",
+             "synth.default-soundfont=",
+             "--sample-rate=" + std::to_string(rate),
+             "--audio-file-type=raw",
+             "--audio-file-format=float",
+             "--fast-render=" + scratch.Path("score.raw"),
+             QUENBY_SOUND_FONT,
+             midi});
 
         Wave wave(rate, 2, scratch.Read("score.raw"));
         wave.Loop(seconds);

@@ -41,7 +41,8 @@ Wave Wave::Through(const Command& effects) const {
 
 Bytes Wave::ToOgg(int quality) const {
     const Scratch scratch;
-    Run(Sox() + Save(scratch) + Command{"-C", std::to_string(quality), "--comment", "", scratch.Path("out.ogg")});
+    Run(Sox() + Save(scratch) +
+        Command{"-C", std::to_string(quality), "--comment", "", scratch.Path("out.ogg")});
     return scratch.Read("out.ogg");
 }
 
@@ -54,8 +55,9 @@ void Wave::Add(const Wave& other, double atSeconds, double gain, double speed) {
     for (size_t index = 0; index < length; ++index) {
         const double position = static_cast<double>(index) * speed;
         const auto before = static_cast<size_t>(position);
-        samples[start + index] += static_cast<float>(
-            amplitude * std::lerp(other.samples[before], other.samples[before + 1], position - std::floor(position)));
+        samples[start + index] +=
+            static_cast<float>(amplitude * std::lerp(other.samples[before], other.samples[before + 1],
+                                                     position - std::floor(position)));
     }
 }
 
@@ -68,7 +70,8 @@ void Wave::Loop(double seconds) {
 
 void Wave::TrimTail() {
     const double floor = Peak() * Amplitude(inaudible);
-    while (!samples.empty() && (std::abs(samples.back()) < floor || samples.size() % channels != 0)) samples.pop_back();
+    while (!samples.empty() && (std::abs(samples.back()) < floor || samples.size() % channels != 0))
+        samples.pop_back();
 }
 
 void Wave::Level(double decibels, double seconds) {

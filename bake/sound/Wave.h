@@ -22,7 +22,8 @@ public:
 
     /// Mixes in a mono sound, played `speed` times as fast.
     void Add(const Wave& other, double atSeconds, double gain, double speed);
-    /// Gives it exactly this length. What rings on beyond the end is mixed into the start, so it loops with no seam.
+    /// Gives it exactly this length. What rings on beyond the end is mixed into the start, so it loops with
+    /// no seam.
     void Loop(double seconds);
     /// Drops the inaudible end.
     void TrimTail();

@@ -50,8 +50,9 @@ Sprite Caption(const std::vector<std::string>& lines) {
     Sprite caption;
     caption.viewBox = screen;
     caption.box = screen;
-    caption.markup = fmt::format(R"(<rect x="56" y="{}" width="968" height="{}" rx="48" fill="#1c1636" opacity=".72"/>)",
-                                 top, lineHeight * static_cast<double>(lines.size()) + 2 * padding);
+    caption.markup =
+        fmt::format(R"(<rect x="56" y="{}" width="968" height="{}" rx="48" fill="#1c1636" opacity=".72"/>)",
+                    top, lineHeight * static_cast<double>(lines.size()) + 2 * padding);
     double baseline = top + padding - 22;
     for (const std::string& line : lines) {
         caption.markup += fmt::format(R"(<text x="540" y="{}" text-anchor="middle" font-family="Comfortaa" )"
@@ -69,7 +70,8 @@ std::string CameraMove(const Shot& shot, int frames) {
     const std::string view = "1/" + moving(&Framing::zoom);
     const std::string left = fmt::format("W*(1-{})*{}", view, moving(&Framing::x));
     const std::string top = fmt::format("H*(1-{})*{}", view, moving(&Framing::y));
-    return fmt::format("perspective={0}:{1}:{0}+W*{2}:{1}:{0}:{1}+H*{2}:{0}+W*{2}:{1}+H*{2}:eval=frame", left, top, view);
+    return fmt::format("perspective={0}:{1}:{0}+W*{2}:{1}:{0}:{1}+H*{2}:{0}+W*{2}:{1}+H*{2}:eval=frame", left,
+                       top, view);
 }
 
 /// Builds ffmpeg's inputs and filter graph. Each operation gives the label of the stream that it adds.
@@ -86,12 +88,13 @@ public:
     std::string AddShot(const Shot& shot, double seconds) {
         const double width = screen.width * backdropScale, height = screen.height * backdropScale;
         const int frames = static_cast<int>(std::lround(seconds * framesPerSecond));
-        std::string stream = Filter(
-            Input(PaintToFit(shot.picture, Fit::Cover, width, height, cache)),
-            fmt::format("crop={:.0f}:{:.0f},format=yuv420p,loop={}:1,{},scale={}:{}", width, height, frames - 1,
-                        CameraMove(shot, frames), screen.width * videoScale, screen.height * videoScale));
+        std::string stream = Filter(Input(PaintToFit(shot.picture, Fit::Cover, width, height, cache)),
+                                    fmt::format("crop={:.0f}:{:.0f},format=yuv420p,loop={}:1,{},scale={}:{}",
+                                                width, height, frames - 1, CameraMove(shot, frames),
+                                                screen.width * videoScale, screen.height * videoScale));
         for (const auto& [name, box] : shot.insets) {
-            const Picture inset = PaintToFit(name, Fit::Within, box.width * videoScale, box.height * videoScale, cache);
+            const Picture inset =
+                PaintToFit(name, Fit::Within, box.width * videoScale, box.height * videoScale, cache);
             stream = Overlay(stream, inset, box);
         }
         if (shot.caption.empty()) return stream;
@@ -109,8 +112,9 @@ private:
     }
 
     std::string Overlay(const std::string& stream, const Picture& picture, const Box& box) {
-        return Filter(stream + Input(picture), fmt::format("overlay={}-w/2:{}-h/2", (box.x + box.width / 2) * videoScale,
-                                                           (box.y + box.height / 2) * videoScale));
+        return Filter(stream + Input(picture),
+                      fmt::format("overlay={}-w/2:{}-h/2", (box.x + box.width / 2) * videoScale,
+                                  (box.y + box.height / 2) * videoScale));
     }
 
     const Scratch& scratch;
@@ -122,10 +126,12 @@ private:
 };
 
 /// Nobody speaks over a video, so its music is raised.
-void WriteSoundTrack(const Storyboard& storyboard, const std::string& path, const Scratch& scratch, const Cache& cache) {
+void WriteSoundTrack(const Storyboard& storyboard, const std::string& path, const Scratch& scratch,
+                     const Cache& cache) {
     const std::string music = scratch.Write("music.ogg", PlayScore(*storyboard.music, cache));
     Run(Command{"sox", "-R", music, path} +
-        Split(fmt::format("repeat 1 trim {0} {1} fade h 0.05 {1} 1 gain -l 3", storyboard.musicFrom, storyboard.Seconds())));
+        Split(fmt::format("repeat 1 trim {0} {1} fade h 0.05 {1} 1 gain -l 3", storyboard.musicFrom,
+                          storyboard.Seconds())));
 }
 
 }  // namespace
@@ -138,7 +144,9 @@ Film Shoot(const Storyboard& storyboard, const Cache& cache) {
     for (const Shot& shot : storyboard.shots) {
         const bool isFirst = stream.empty();
         const std::string next = edit.AddShot(shot, shot.seconds + (isFirst ? 0 : fade));
-        stream = isFirst ? next : edit.Filter(stream + next, fmt::format("xfade=duration={}:offset={}", fade, start - fade));
+        stream = isFirst ? next
+                         : edit.Filter(stream + next,
+                                       fmt::format("xfade=duration={}:offset={}", fade, start - fade));
         start += shot.seconds;
     }
 

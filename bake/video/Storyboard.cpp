@@ -23,9 +23,14 @@ Framing ReadFraming(const XmlFile& file, pugi::xml_node node, const char* attrib
 }
 
 Shot ReadShot(const XmlFile& file, pugi::xml_node node, const Sources& sources) {
-    Shot shot{ReadPicture(file, node, sources), file.Numbers(node, "seconds", 1)[0],
-              ReadFraming(file, node, "from"), ReadFraming(file, node, "to"), {}, {}};
-    if (shot.seconds < 2 * Storyboard::fadeSeconds) file.Fail(node, "the shot is too short to fade in and out");
+    Shot shot{ReadPicture(file, node, sources),
+              file.Numbers(node, "seconds", 1)[0],
+              ReadFraming(file, node, "from"),
+              ReadFraming(file, node, "to"),
+              {},
+              {}};
+    if (shot.seconds < 2 * Storyboard::fadeSeconds)
+        file.Fail(node, "the shot is too short to fade in and out");
     for (const pugi::xml_node inset : node.children("inset")) {
         const std::vector<double> box = file.Numbers(inset, "box", 4);
         shot.insets.push_back({ReadPicture(file, inset, sources), {box[0], box[1], box[2], box[3]}});

@@ -14,7 +14,8 @@ struct PictureName {
     std::string sprite;
 };
 
-/// Where the camera is. `x` and `y` run from 0 (the left or top edge in view) to 1 (the right or bottom edge).
+/// Where the camera is. `x` and `y` run from 0 (the left or top edge in view) to 1 (the right or bottom
+/// edge).
 struct Framing {
     double x = 0.5, y = 0.5, zoom = 1;
 };
