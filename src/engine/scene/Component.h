@@ -80,7 +80,6 @@ private:
     bool isSetUp = false;
     bool isRunning = false;
     bool isStarted = false;
-    bool isListed = false;
 };
 
 }  // namespace engine

@@ -44,4 +44,7 @@ struct TypeInfo {
 const TypeInfo* FindType(std::string_view name);
 bool RegisterType(std::string_view name, TypeInfo& type);
 
+/// The name of a class without its namespace, for messages.
+std::string ClassName(const std::type_info& type);
+
 }  // namespace engine

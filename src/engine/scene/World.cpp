@@ -1,0 +1,86 @@
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/ScreenQueue.h"
+
+namespace engine {
+namespace {
+
+bool isRedrawRequested = true;
+
+/// Answers true once `best` is active, and so cannot be bettered.
+bool Search(const Object& object, std::string_view first, std::string_view rest, Ref<Object>& best) {
+    if (const Ref<Object> found = object.Name() == first ? object.Find(rest) : nullptr) {
+        if (!best || found->IsActive()) best = found;
+        if (found->IsActive()) return true;
+    }
+    return std::ranges::any_of(object.OwnedChildren(),
+                               [&](const auto& child) { return Search(*child, first, rest, best); });
+}
+
+}  // namespace
+
+Ref<Object> Find(std::string_view path) {
+    const std::string_view first = path.substr(0, path.find('/'));
+    const std::string_view rest = path.substr(std::min(first.size() + 1, path.size()));
+    // Roots go first: they are what is asked for most, and an inner object may share a root's name.
+    for (const Lifecycle::Root& root : Lifecycle::Roots()) {
+        const Ref<Object> found = root.object->Name() == first ? root.object->Find(rest) : nullptr;
+        if (found && found->IsActive()) return found;
+    }
+    Ref<Object> best;
+    for (const Lifecycle::Root& root : Lifecycle::Roots()) {
+        if (Search(*root.object, first, rest, best)) break;
+    }
+    return best;
+}
+
+void RequestRedraw() {
+    isRedrawRequested = true;
+}
+
+namespace World {
+
+std::vector<Ref<Object>> Roots() {
+    std::vector<Ref<Object>> roots;
+    for (const Lifecycle::Root& root : Lifecycle::Roots()) roots.emplace_back(root.object.get());
+    return roots;
+}
+
+void Update(double realSeconds) {
+    Time::Advance(realSeconds);
+    Lifecycle::RunUpdates();
+    Scheduler::RunDue();
+    Lifecycle::RunAnimation();
+    Lifecycle::RunLateUpdates();
+    Lifecycle::RunStarts();
+}
+
+void EndFrame() {
+    Scheduler::RunEndOfFrame();
+    Lifecycle::DestroyMarked();
+    ScreenQueue::Serve();
+    Lifecycle::ReleaseDestroyed();
+}
+
+bool TakeRedrawRequest() {
+    return std::exchange(isRedrawRequested, false);
+}
+
+void SetFocused(bool focused) {
+    Lifecycle::Broadcast([focused](Component& component) { component.OnFocus(focused); });
+}
+
+void SetPaused(bool paused) {
+    Lifecycle::Broadcast([paused](Component& component) { component.OnPause(paused); });
+}
+
+void Quit() {
+    Lifecycle::Broadcast([](Component& component) { component.OnQuit(); });
+    while (!Lifecycle::Roots().empty()) Lifecycle::Destroy(*Lifecycle::Roots().back().object);
+    ScreenQueue::Clear();
+    Lifecycle::ReleaseDestroyed();
+}
+
+}  // namespace World
+}  // namespace engine
