@@ -11,7 +11,8 @@ HanRegion defaultRegion = HanRegion::Chinese;
 FontFace* ReadFace(const XmlElement& family, std::string_view style, FontFace* otherwise) {
     const XmlAttribute* file = family.FindAttribute(style);
     if (!file) return otherwise;
-    FontFace* face = FontFace::Find(file->value, family.FindAttribute("face") ? family.IntAttribute("face") : 0);
+    FontFace* face =
+        FontFace::Find(file->value, family.FindAttribute("face") ? family.IntAttribute("face") : 0);
     if (!face) file->place.Fail("the build found no font file \"" + file->value + '"');
     return face;
 }

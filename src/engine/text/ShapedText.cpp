@@ -82,7 +82,9 @@ private:
         }
     }
 
-    Font::Choice FontOf(const StyledCharacter& c) const { return font.Choose(c.code, c.bold, c.italic, region); }
+    Font::Choice FontOf(const StyledCharacter& c) const {
+        return font.Choose(c.code, c.bold, c.italic, region);
+    }
 
     Run RunFrom(int begin, int limit) const {
         Run run{begin, begin, FontOf(text.characters[begin])};
@@ -107,7 +109,8 @@ private:
             hb_buffer_add(buffer.get(), text.characters[i].code, i);
             text.cells[i].startsCluster = false;
         }
-        hb_buffer_set_direction(buffer.get(), text.cells[run.begin].level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_set_direction(buffer.get(),
+                                text.cells[run.begin].level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
         hb_buffer_guess_segment_properties(buffer.get());
         hb_shape(run.font.face->Shaper(), buffer.get(), &noLigatures, 1);
@@ -146,6 +149,7 @@ ShapedText ShapeText(std::vector<StyledCharacter> characters, const Font& font, 
         shaper.AddParagraph(begin, end, reversed);
         begin = end + 1;
     }
+    std::ranges::stable_sort(text.glyphs, {}, &ShapedText::Glyph::character);
     return text;
 }
 

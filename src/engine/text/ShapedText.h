@@ -35,6 +35,7 @@ struct ShapedText {
 
     std::vector<StyledCharacter> characters;
     std::vector<Cell> cells;
+    /// In the order of their characters.
     std::vector<Glyph> glyphs;
     std::vector<Paragraph> paragraphs;
 };

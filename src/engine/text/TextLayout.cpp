@@ -41,13 +41,20 @@ int FirstOutside(const ShapedText& text, int begin, int end, float limit) {
 
 }  // namespace
 
-TextLayout::TextLayout(const ShapedText& text, const TextFrame& frame) : frame(frame), origins(text.cells.size()) {
+TextLayout::TextLayout(const ShapedText& text, const TextFrame& frame)
+    : frame(frame), origins(text.cells.size()) {
     ChooseSize(text);
     PlaceRows(text);
 }
 
 Vec2 TextLayout::Size() const {
     return {std::ranges::max(rows, {}, &Row::width).width, (RowCount() - 1) * Pitch() + fontSize * rowHeight};
+}
+
+Rect TextLayout::Bounds() const {
+    const Row& widest = *std::ranges::max_element(rows, {}, &Row::width);
+    return {Vec2(widest.origin.x, rows.back().origin.y) - fontSize,
+            Vec2(widest.origin.x + widest.width, rows.front().origin.y) + 2 * fontSize};
 }
 
 void TextLayout::ChooseSize(const ShapedText& text) {
@@ -132,7 +139,9 @@ Vec2 TextLayout::CaretPosition(const ShapedText& text, int index) const {
 
 int TextLayout::NearestCaret(const ShapedText& text, Vec2 point) const {
     const int count = rows.back().end;
-    const auto standsBetweenClusters = [&](int i) { return i == 0 || i == count || text.cells[i].startsCluster; };
+    const auto standsBetweenClusters = [&](int i) {
+        return i == 0 || i == count || text.cells[i].startsCluster;
+    };
     auto carets = std::views::iota(0, count + 1) | std::views::filter(standsBetweenClusters);
     return std::ranges::min(carets, {}, [&](int index) {
         const Vec2 distance = glm::abs(CaretPosition(text, index) - point);

@@ -2,12 +2,10 @@
 
 #include <vector>
 
+#include "engine/text/Alignment.h"
 #include "engine/text/ShapedText.h"
 
 namespace engine {
-
-enum class Align { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
 
 /// The room that a text is set in. A side without length sets no limit.
 struct TextFrame {
@@ -31,9 +29,12 @@ public:
 
     TextLayout(const ShapedText& text, const TextFrame& frame);
 
+    const TextFrame& GetFrame() const { return frame; }
     float FontSize() const { return fontSize; }
     /// The widest row, and the height of all.
     Vec2 Size() const;
+    /// Holds all the ink, with room to spare.
+    Rect Bounds() const;
     int RowCount() const { return static_cast<int>(rows.size()); }
     /// The left edge of a character, on its baseline.
     Vec2 Origin(int character) const { return origins[character]; }
