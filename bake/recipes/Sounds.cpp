@@ -12,7 +12,7 @@ void PlanMusic(const Kitchen& kitchen, const Source& source) {
 
 void PlanEffect(const Kitchen& kitchen, const Source& source) {
     kitchen.AddCached(
-        {&source, {"resources/" + source.WithExtension("ogg")}, Digest("effect 1").Add(source.bytes), [&] {
+        {&source, {"resources/" + source.WithExtension("ogg")}, Digest("effect 2").Add(source.bytes), [&] {
              return std::vector{SynthesiseEffect(source)};
          }});
 }

@@ -73,7 +73,7 @@ void PlanVoiceOver(const Kitchen& kitchen, const Source& voices) {
         kitchen.bakery.Add(
             {scene,
              {PackageFolder(path[1]) + scene->Stem()},
-             Digest("voice-over 1").Add(voices.bytes).Add(scene->bytes),
+             Digest("voice-over 2").Add(voices.bytes).Add(scene->bytes),
              [&, scene] { return std::vector{BakeVoiceOver(*scene, voices, kitchen.cache)}; }});
     }
 }

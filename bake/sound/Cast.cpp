@@ -116,7 +116,7 @@ std::string Cast::Words(std::string text) const {
 
 Bytes Speak(const Utterance& utterance, const Cache& cache) {
     const Command effects = Command{"gain", "-6"} + utterance.soxEffects + Split(polish);
-    Digest key("speech 1");
+    Digest key("speech 2");
     for (const std::string& input : utterance.fliteOptions + effects + Command{utterance.words})
         key.Add(input);
     return cache.Fetch(key, [&] {
@@ -130,7 +130,7 @@ Bytes Speak(const Utterance& utterance, const Cache& cache) {
 }
 
 Bytes Pause(const Cache& cache) {
-    return cache.Fetch(Digest("pause 1"), [] {
+    return cache.Fetch(Digest("pause 2"), [] {
         return Wave::FromSox(rate, 1, {"-n"}, {"trim", "0", "0.05"}).ToOgg(quality);
     });
 }

@@ -28,7 +28,7 @@ void ThrowFirstComplaint(const Source& score, const std::string& printed) {
 }  // namespace
 
 Digest ScoreKey(const Source& score) {
-    return Digest("score 1").Add(QUENBY_SOUND_FONT).Add(score.bytes);
+    return Digest("score 2").Add(QUENBY_SOUND_FONT).Add(score.bytes);
 }
 
 Bytes PlayScore(const Source& score, const Cache& cache) {

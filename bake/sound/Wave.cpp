@@ -16,9 +16,9 @@ double Amplitude(double decibels) {
     return std::pow(10, decibels / 20);
 }
 
-/// -R makes noise and stream numbers the same in every run.
+/// -R makes noise and stream numbers the same in every run; -D keeps silence free of dither.
 Command Sox() {
-    return {"sox", "-R", "-V1"};
+    return {"sox", "-R", "-D", "-V1"};
 }
 
 }  // namespace
