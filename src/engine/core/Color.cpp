@@ -10,8 +10,9 @@ namespace engine {
 
 std::optional<Color> Color::FromHex(std::string_view text) {
     if (!text.starts_with('#')) return std::nullopt;
-    std::string digits(text.substr(1));
-    if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+    const bool isShort = text.size() <= 5;
+    std::string digits;
+    for (const char digit : text.substr(1)) digits.append(isShort ? 2 : 1, digit);
     if (digits.size() == 6) digits += "ff";
 
     unsigned value = 0;
@@ -22,7 +23,7 @@ std::optional<Color> Color::FromHex(std::string_view text) {
 }
 
 std::string Color::ToHex() const {
-    const auto byte = [](float channel) { return std::lround(std::clamp(channel, 0.f, 1.f) * 255); };
+    const auto byte = [](float channel) { return std::lrint(std::clamp(channel, 0.f, 1.f) * 255); };
     return fmt::format("#{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b));
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 
-    /// Reads "#RGB", "#RRGGBB" or "#RRGGBBAA".
+    /// Reads "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> FromHex(std::string_view text);
     /// "#RRGGBB".
     std::string ToHex() const;

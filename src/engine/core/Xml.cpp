@@ -46,6 +46,7 @@ XmlElement Convert(pugi::xml_node node, LineCounter& lines, int depth) {
     for (const pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_element) {
             element.children.push_back(Convert(child, lines, depth + 1));
+            element.children.back().textOffset = element.text.size();
         } else {
             element.text += child.value();
         }
@@ -74,6 +75,14 @@ std::string Place::ToString() const {
 
 void Place::Fail(std::string_view message) const {
     throw Fault(fmt::format("{}: {}", ToString(), message));
+}
+
+std::string XmlElement::WholeText() const {
+    std::string whole = text;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        whole.insert(child->textOffset, child->WholeText());
+    }
+    return whole;
 }
 
 const XmlAttribute* XmlElement::FindAttribute(std::string_view key) const {

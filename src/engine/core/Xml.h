@@ -31,6 +31,11 @@ struct XmlElement {
     /// The element's own text, as written; white space between child elements is dropped.
     std::string text;
     Place place;
+    /// How much of the parent's own text stands before the element.
+    std::size_t textOffset = 0;
+
+    /// The text with that of all descendants in its place.
+    std::string WholeText() const;
 
     const XmlAttribute* FindAttribute(std::string_view key) const;
     const std::string& Attribute(std::string_view key) const;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace quenby {
+
+enum class QuestType { BasicRate, OutfitChange, CorrectRate, PlayChapter, WatchAds };
+
+/// The quest of a day.
+struct Quest {
+    /// Ignores a number that is no type.
+    void SetQuestType(int number);
+
+    std::string title, description;
+    /// The coins of one reward.
+    int reward = 0;
+    int currentProgress = 0;
+    int goal = 0;
+    QuestType type = QuestType::BasicRate;
+    bool claimed = false;
+};
+
+namespace GlobalVariables {
+
+/// Empty until the day is known.
+inline std::shared_ptr<Quest> currentQuest;
+
+/// Counts and saves a step of the current quest, up to its goal.
+void AddQuestScore();
+
+}  // namespace GlobalVariables
+
+}  // namespace quenby

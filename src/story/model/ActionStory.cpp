@@ -1,0 +1,24 @@
+#include "story/model/ActionStory.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Fault.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+
+namespace quenby {
+
+void ActionStory::SetAction(std::string_view actionFormat) {
+    if (actionFormat.empty()) return engine::Log::Error("Action prazana string.");
+    const std::vector<std::string> pieces = engine::Split(actionFormat, '_');
+    function = pieces.front();
+    listParameter.insert(listParameter.end(), pieces.begin() + 1, pieces.end());
+    if (pieces.size() == 1) engine::Log::Error("Action bez parametara: " + function);
+}
+
+const std::string& ActionStory::Parameter(std::size_t index) const {
+    if (index < listParameter.size()) return listParameter[index];
+    throw engine::Fault(fmt::format("the action \"{}\" lacks its parameter {}", function, index + 1));
+}
+
+}  // namespace quenby

@@ -1,0 +1,17 @@
+#include "story/model/PricedAnswers.h"
+
+#include "story/model/SaveManager.h"
+
+namespace quenby::PricedAnswers {
+
+std::string PriceKey(int answer) {
+    return "Answer_" + std::to_string(answer);
+}
+
+void Clear() {
+    constexpr int mostAnswers = 4;
+    SaveManager::DeleteKey(markKey);
+    for (int answer = 0; answer < mostAnswers; ++answer) SaveManager::DeleteKey(PriceKey(answer));
+}
+
+}  // namespace quenby::PricedAnswers

@@ -1,0 +1,180 @@
+#include <fmt/format.h>
+
+#include "engine/core/Fault.h"
+#include "engine/core/Log.h"
+#include "story/model/NextSceneRules.h"
+#include "story/model/PricedAnswers.h"
+#include "story/model/SceneFile.h"
+#include "story/model/StoryBook.h"
+#include "story/model/StoryProgress.h"
+
+namespace quenby {
+namespace {
+
+namespace Log = engine::Log;
+
+constexpr std::string_view DataClass = "DataClass: ";
+
+}  // namespace
+
+std::shared_ptr<StoryChapter> StoryBook::GetCurrentChapter() const {
+    auto chapter = EntryAt(listChapter, currentChapter);
+    if (!chapter) Log::Error("currentChapter < listChapter.Count");
+    return chapter;
+}
+
+std::shared_ptr<StoryScene> StoryBook::GetCurrentScene() {
+    const auto chapter = GetCurrentChapter();
+    if (!chapter) {
+        Log::Info(fmt::format("{}GetCurrentScene: Ne postoji sledeci chapter", DataClass));
+        return nullptr;
+    }
+    CheckStartScene();
+    auto scene = EntryAt(chapter->listStoryScene, currentScene);
+    if (!scene) {
+        Log::Error(
+            fmt::format("{}GetCurrentScene: Trazi se index scene:{}| Postoji samo: {} scena u chapteru",
+                        DataClass, currentScene, chapter->listStoryScene.size()));
+    }
+    return scene;
+}
+
+std::shared_ptr<StoryItem> StoryBook::GetCurrentStoryItem() {
+    const auto scene = GetCurrentScene();
+    if (!scene) return nullptr;
+    auto item = EntryAt(scene->listStoryItems, currentStoryItem);
+    if (!item) Log::Info("currentStoryItem >= tempScene.listStoryItems.Count");
+    return item;
+}
+
+StoryItemType StoryBook::GetCurrentType() {
+    const auto item = GetCurrentStoryItem();
+    if (!item) return StoryItemType::TheEnd;
+    const auto choice = std::dynamic_pointer_cast<Choices>(item);
+    return choice && choice->GetAnswerSelected() ? StoryItemType::Response : item->type;
+}
+
+std::shared_ptr<Line> StoryBook::GetCurrentLine() {
+    const auto item = GetCurrentStoryItem();
+    if (!item) return nullptr;
+    if (const auto choice = std::dynamic_pointer_cast<Choices>(item)) {
+        if (choice->GetAnswerSelected()) return EntryAt(choice->GetResponse()->listLines, currentLine);
+        return currentLine == 0 ? choice->question : nullptr;
+    }
+    if (item->type != StoryItemType::Response) currentAnswerIndex = -1;
+    const auto lines = std::dynamic_pointer_cast<StoryLine>(item);
+    return lines ? EntryAt(lines->listLines, currentLine) : nullptr;
+}
+
+std::vector<std::shared_ptr<Answer>> StoryBook::GetListAnswer() {
+    return CurrentChoice()->listAnswers;
+}
+
+std::shared_ptr<Line> StoryBook::GetCurrentQuestion() {
+    return CurrentChoice()->question;
+}
+
+int StoryBook::GetCurrentNumOfChapter() {
+    if (!IsChapterIndexValid()) GlobalVariables::ResetStory();
+    return currentChapter;
+}
+
+std::shared_ptr<Line> StoryBook::GetNextLine() {
+    ++currentLine;
+    return GetCurrentLine();
+}
+
+std::shared_ptr<StoryItem> StoryBook::GetNextStoryItem() {
+    ++currentStoryItem;
+    currentLine = 0;
+    currentAnswerIndex = -1;
+    realStoryItemNumber += offset != 0 ? offset : 1;
+    offset = 0;
+    return GetCurrentStoryItem();
+}
+
+std::vector<ActionStory> StoryBook::SetAnswer(int index) {
+    const auto choice = CurrentChoice();
+    choice->SetAnswer(index);
+    currentAnswerIndex = index;
+    currentLine = 0;
+    return choice->GetAnswerSelected()->actions;
+}
+
+std::shared_ptr<StoryScene> StoryBook::GetNextScene() {
+    RewindScene();
+    currentScene = GlobalVariables::GetNextScene();
+    Log::Info(fmt::format("{}GetNextScene: Dobili smo index scene: {}", DataClass, currentScene));
+    return GetCurrentScene();
+}
+
+std::shared_ptr<StoryChapter> StoryBook::GetNextChapter() {
+    RewindScene();
+    currentScene = 0;
+    ++currentChapter;
+    return GetCurrentChapter();
+}
+
+void StoryBook::CheckStartScene() {
+    if (currentScene == 0) currentScene = GlobalVariables::GetStartScene();
+}
+
+void StoryBook::GenerateRealStoryItemNum(std::string_view line) {
+    realStoryItemNumber = Parser::CountStoryItemsTo(line);
+}
+
+void StoryBook::MendPosition() {
+    if (!IsChapterIndexValid()) return RestartAt(0, 0);
+    const auto chapter = EntryAt(listChapter, currentChapter);
+    const bool hasScene = currentScene == 0 || (chapter && EntryAt(chapter->listStoryScene, currentScene));
+    if (!hasScene) return RestartAt(currentChapter, 0);
+    if (currentStoryItem < 0 || currentLine < 0 || currentAnswerIndex < -1)
+        RestartAt(currentChapter, currentScene);
+}
+
+void StoryBook::ReadCurrentScene() {
+    const auto scene = GetCurrentScene();
+    if (!scene) return Log::Error("THE END OF STORY!!!!");
+    Parser::ReadXMLScene(*scene);
+    if (!scene->listStoryItems.empty() && !FitsScene(*scene)) RestartAt(currentChapter, currentScene);
+}
+
+std::shared_ptr<Choices> StoryBook::CurrentChoice() {
+    auto choice = std::dynamic_pointer_cast<Choices>(GetCurrentStoryItem());
+    if (!choice) throw engine::Fault("the current story item is not a choice");
+    return choice;
+}
+
+bool StoryBook::IsChapterIndexValid() const {
+    return currentChapter >= 0 && currentChapter <= std::ssize(listChapter);
+}
+
+bool StoryBook::FitsScene(const StoryScene& scene) const {
+    const auto item = EntryAt(scene.listStoryItems, currentStoryItem);
+    auto lines = std::dynamic_pointer_cast<StoryLine>(item);
+    if (const auto choice = std::dynamic_pointer_cast<Choices>(item)) {
+        if (currentAnswerIndex == -1) return currentLine == 0 || currentLine == 1;
+        const auto answer = EntryAt(choice->listAnswers, currentAnswerIndex);
+        if (!answer) return false;
+        lines = EntryAt(choice->listResponses, answer->idResponse);
+    }
+    // The cursor may rest just behind the last line.
+    return item && currentLine >= 0 && currentLine <= (lines ? std::ssize(lines->listLines) : 0);
+}
+
+void StoryBook::RewindScene() {
+    currentStoryItem = currentLine = realStoryItemNumber = 0;
+    currentAnswerIndex = -1;
+}
+
+void StoryBook::RestartAt(int chapter, int scene) {
+    Log::Warning(fmt::format("The story has no chapter {}, scene {}, item {}, answer {}, line {}",
+                             currentChapter, currentScene, currentStoryItem, currentAnswerIndex,
+                             currentLine));
+    currentChapter = chapter;
+    currentScene = scene;
+    RewindScene();
+    PricedAnswers::Clear();
+}
+
+}  // namespace quenby

@@ -1,0 +1,21 @@
+#include "tools/model/TesterMode.h"
+
+#include "engine/core/Settings.h"
+#include "engine/core/Strings.h"
+#include "story/model/PlayerProfile.h"
+
+namespace quenby {
+
+// An empty code switches the feature off.
+
+bool IsTesterMode() {
+    const std::string code = engine::Settings::GetString("testerCode");
+    return !code.empty() && engine::Contains(GlobalVariables::strMyName, code);
+}
+
+bool HasTesterUnlockName() {
+    const std::string code = engine::Settings::GetString("testerUnlockCode");
+    return !code.empty() && GlobalVariables::strMyName == code;
+}
+
+}  // namespace quenby
