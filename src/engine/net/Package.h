@@ -34,11 +34,15 @@ public:
     std::shared_ptr<AssetRequest> Request(std::string_view entry) const;
     /// Reads every entry against its checksum.
     bool IsWhole() const;
+    /// The same for a package that is not in a file yet. Bytes that are no package are a `Fault`.
+    static bool IsWhole(std::string_view bytes, std::string_view name);
 
 private:
     struct Entry {
         std::uint64_t index, size;
     };
+
+    Package(zip* opened, std::string name, std::string origin);
 
     std::string name, origin;
     std::unique_ptr<zip, void (*)(zip*)> archive;
