@@ -40,6 +40,8 @@ public:
     void LateUpdate() override;
 
 private:
+    void Record();
+
     std::vector<Ref<Object>> shows;
     float fieldOfView = 60;
     Color background{0, 0, 0, 0};

@@ -11,6 +11,7 @@ namespace engine {
 
 class Frame;
 class Sprite;
+struct Batch;
 
 struct DrawVertex {
     Vec2 position{0}, uv{0};
@@ -49,6 +50,10 @@ public:
     std::uint64_t FrameNumber() const;
 
 private:
+    Batch& BatchFor(const Asset<Texture>& texture, const Rect& bounds);
+    void AddVertex(Batch& batch, const DrawVertex& inView);
+    void AddClipped(Batch& batch, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+
     Frame& frame;
     DrawState state;
     Color tint;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct Shape;
+
 /// A sprite in its object's rectangle, or plain colour when it has none.
 class Image : public Graphic, public Measurable {
 public:
@@ -34,6 +36,8 @@ public:
 
 private:
     bool IsSliced() const;
+    void KeepProportions(Rect& rect, Rect& uv) const;
+    float Slice(Shape& shape, const Rect& rect) const;
 
     Asset<Sprite> sprite;
     Mode mode = Mode::Automatic;

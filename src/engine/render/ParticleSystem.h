@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 
@@ -33,7 +34,7 @@ private:
         Vec2 position, velocity;
         float age, life, size, rotation, spin;
         Color color;
-        int sprite;
+        const Sprite* sprite;
     };
 
     void Advance(float seconds);
@@ -53,6 +54,7 @@ private:
     /// The fractions of a life spent fading in and out.
     Vec2 fade{0.1f, 0.4f};
 
+    Random::Generator chance{0};
     std::vector<Particle> particles;
     bool isPlaying = false;
     float time = 0, owed = 0;

@@ -24,7 +24,6 @@ public:
 
 private:
     void Bind();
-    Affine FigureToLocal(std::uint64_t frameNumber) const;
     std::span<const DrawVertex> Deform(std::uint64_t frameNumber) const;
 
     Asset<Sprite> sprite;

@@ -29,10 +29,10 @@ public:
     virtual void Update(PixelRect area, const std::uint8_t* pixels, int stride);
     void Update(const Picture& picture, int x = 0, int y = 0);
 
-    /// For the renderer. `detail` is the fraction of the full resolution that the drawing can show. `Decode`
-    /// is the slow share of the work, which may run on any thread.
-    virtual bool NeedsDecoding(float /*detail*/) const { return false; }
-    virtual void Decode(float /*detail*/) {}
+    /// For the renderer. Says what fraction of the full resolution is about to be seen, and answers whether
+    /// that calls for `Decode`: the slow share of the work, which may run on any thread.
+    virtual bool Request(float /*detail*/) { return false; }
+    virtual void Decode() {}
     virtual void Upload() = 0;
     GpuImage& Gpu() { return gpu; }
 

@@ -1,0 +1,76 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Window.h"
+
+namespace engine::Renderer {
+namespace {
+
+constexpr Color backdrop{0, 0, 0, 1};
+
+Stats lastStats;
+
+float WindowPixelsPerUnit() {
+    return Window::Current().Density() * pixelsPerUnit;
+}
+
+void BuildScreen(Frame& frame) {
+    frame.Begin(screenRect, WindowPixelsPerUnit());
+    FrameBuilder builder(frame);
+    builder.AddScreen();
+    lastStats = {static_cast<int>(frame.Batches().size()), builder.GraphicCount(), 0};
+    for (const Batch& batch : frame.Batches())
+        lastStats.triangles += static_cast<int>(batch.indices.size() / 3);
+}
+
+/// Reused, so that a frame allocates next to nothing.
+Frame& ScreenFrame() {
+    static Frame frame;
+    return frame;
+}
+
+}  // namespace
+
+void Draw() {
+    Window& window = Window::Current();
+    BuildScreen(ScreenFrame());
+    window.GetPainter().PaintWindow(ScreenFrame(), window.Viewport(), backdrop);
+    ScreenFrame().Clear();
+}
+
+void Rehearse() {
+    BuildScreen(ScreenFrame());
+    ScreenFrame().Clear();
+}
+
+Picture Capture() {
+    auto frame = std::make_unique<Frame>();
+    BuildScreen(*frame);
+    const Asset<RenderTarget> target = RenderTarget::OfScreenSize();
+    target->Show(std::move(frame), backdrop);
+    return target->ReadPixels();
+}
+
+Stats LastStats() {
+    return lastStats;
+}
+
+void Preload(Object& object) {
+    if (Window::ContextNumber() == 0) return;
+    Frame frame;
+    frame.Begin({screenRect.min * 1000.0f, screenRect.max * 1000.0f}, WindowPixelsPerUnit());
+    FrameBuilder(frame).AddEverythingIn(object);
+    Window::Current().GetPainter().Prepare(frame);
+}
+
+int RootOrder(const Object& root) {
+    if (const Ref<Canvas> canvas = root.GetComponent<Canvas>()) return canvas->Order();
+    const Ref<SortingGroup> group = root.GetComponent<SortingGroup>();
+    return group ? group->Order() : 0;
+}
+
+}  // namespace engine::Renderer
