@@ -1,0 +1,65 @@
+#include "DrawingTest.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using FigureTest = DrawingTest;
+
+constexpr std::string_view arm = R"(
+    <object name="Figure"><Skeleton/>
+      <object name="BONE_Arm" at="20 0"><object name="BONE_Forearm" at="0 -200"/></object>
+      <object name="Layer" at="77 55">
+        <SpriteMesh sprite="Art/limb" color="#00ff00" bones="#BONE_Arm, #BONE_Forearm" blend="30"/>
+      </object>
+    </object>)";
+
+TEST_F(FigureTest, AMeshAppearsWhereItWasDrawnAndBendsAtItsJoint) {
+    LoadCanvas(arm);
+    EXPECT_EQ(Seen(20, -380), green);
+    EXPECT_EQ(Seen(50, -380), black);
+    Find("BONE_Forearm")->SetRotation(90);
+    EXPECT_EQ(Seen(20, -100), green);
+    EXPECT_EQ(Seen(20, -200), green);
+    EXPECT_EQ(Seen(200, -200), green);
+    EXPECT_EQ(Seen(20, -380), black);
+}
+
+TEST_F(FigureTest, ACloneOfAPosedFigureKeepsTheRestPose) {
+    LoadCanvas(arm);
+    Find("BONE_Forearm")->SetRotation(90);
+    const Ref<Object> clone = Find("Figure")->Clone(Find("Canvas"));
+    Find("Figure")->DestroyNow();
+    EXPECT_EQ(Seen(200, -200), green);
+    clone->FindDescendant("BONE_Forearm")->SetRotation(0);
+    EXPECT_EQ(Seen(20, -380), green);
+}
+
+TEST_F(FigureTest, AnElasticBoneTrailsAndComesToRest) {
+    LoadCanvas(R"(<object name="Head"><object name="Hair" rotation="5"><ElasticBone/></object></object>)");
+    RunFrames(1);
+    Find("Head")->SetAnchoredPosition({20, 0});
+    RunFrames(1);
+    EXPECT_LT(Find("Hair")->Rotation(), 1);
+    RunSeconds(4);
+    EXPECT_EQ(Find("Hair")->Rotation(), 5);
+    World::TakeRedrawRequest();
+    RunFrames(2);
+    EXPECT_FALSE(World::TakeRedrawRequest());
+}
+
+TEST_F(FigureTest, ParticlesFlyAndOutliveTheirEmission) {
+    LoadCanvas(R"(<object name="Burst"><ParticleSystem burst="3" duration="0.5" life="2 2" speed="200 200"
+                    angle="90 90" size="60 60" colors="#ff0000" destroyWhenDone="true"/></object>)");
+    const Ref<ParticleSystem> system = FindComponent<ParticleSystem>();
+    EXPECT_TRUE(system->IsEmitting());
+    RunSeconds(1);
+    EXPECT_FALSE(system->IsEmitting());
+    EXPECT_EQ(Seen(0, 200), red);
+    RunSeconds(1.2);
+    EXPECT_FALSE(system);
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,181 @@
+#include "DrawingTest.h"
+#include "engine/core/Fault.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+using RendererTest = DrawingTest;
+
+TEST_F(RendererTest, TintsAndFadesThroughGroups) {
+    LoadCanvas(R"(
+        <object name="Tinted" at="0 300" size="100 100"><Image sprite="Art/white" color="#ff0000"/></object>
+        <object name="Group"><CanvasGroup alpha="0.5"/>
+          <object name="Faded" size="100 100"><Image color="#0000ff66"/></object>
+        </object>)");
+    EXPECT_EQ(Seen(0, 300), red);
+    EXPECT_EQ(Seen(0, 0), Hex("#000033"));
+    EXPECT_EQ(Seen(0, -300), black);
+    FindComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Seen(0, 300), black);
+}
+
+TEST_F(RendererTest, OrdersRootsAndKeepsNestedGroupsTogether) {
+    LoadScreen(R"(
+        <object name="Front"><Canvas order="1"/><object name="Dot" size="50 50"><Image/></object></object>
+        <object name="Figure" scale="0.01"><SortingGroup/>
+          <object name="Middle" size="200 200"><Image color="#00ff00" order="2"/></object>
+          <object name="Back"><SortingGroup order="1"/>
+            <object name="High" size="400 400"><Image color="#ff0000" order="9"/></object>
+            <object name="Low" size="600 600"><Image color="#0000ff"/></object>
+          </object>
+        </object>)");
+    EXPECT_EQ(Seen(0, 0), white);
+    EXPECT_EQ(Seen(80, 0), green);
+    EXPECT_EQ(Seen(180, 0), red);
+    EXPECT_EQ(Seen(280, 0), blue);
+}
+
+TEST_F(RendererTest, MergesBatchesOnlyWhereNothingLiesBetween) {
+    LoadCanvas(R"(
+        <object name="A" size="300 300"><Image sprite="Art/white"/></object>
+        <object name="B" size="200 200"><Image color="#ff0000"/></object>
+        <object name="C" at="0 500" size="100 100"><Image sprite="Art/white" color="#0000ff"/></object>)");
+    Renderer::Rehearse();
+    EXPECT_EQ(Renderer::LastStats().drawCalls, 2);
+    Find("C")->SetAnchoredPosition({0, 0});
+    EXPECT_EQ(Seen(0, 0), blue);
+    EXPECT_EQ(Renderer::LastStats().drawCalls, 3);
+}
+
+TEST_F(RendererTest, AFullScreenPictureHidesOnlyWhatItIsOpaqueOver) {
+    LoadCanvas(R"(<object name="Back" anchor="fill"><Image color="#ff0000"/></object>
+                  <object name="Over" anchor="fill"><Image/></object>)");
+    const Asset<Texture> texture = Texture::FromPicture(Picture(8, 8, {0, 0, 1}));
+    FindComponent<Image>("Over")->SetTexture(texture);
+    EXPECT_EQ(Seen(0, 700), blue);
+    texture->Update(Picture(8, 4));
+    EXPECT_EQ(Seen(0, 700), red);
+    EXPECT_EQ(Seen(0, -700), blue);
+}
+
+TEST_F(RendererTest, MasksClipTurnedDescendants) {
+    LoadCanvas(R"(<object name="Window" size="200 400"><Mask/>
+                    <object name="Turned" size="300 300" rotation="45"><Image/></object>
+                  </object>)");
+    EXPECT_EQ(Seen(90, 0), white);
+    EXPECT_EQ(Seen(110, 0), black);
+    EXPECT_EQ(Seen(0, 190), white);
+    EXPECT_EQ(Seen(90, 190), black);
+}
+
+TEST_F(RendererTest, SlicesKeepTheirBorders) {
+    LoadCanvas(
+        R"(<object name="Panel" size="600 600"><Image sprite="Art/framed" borderScale="2"/></object>)");
+    EXPECT_EQ(Seen(292, 0), red);
+    EXPECT_EQ(Seen(0, -292), red);
+    EXPECT_EQ(Seen(230, -230), green);
+}
+
+TEST_F(RendererTest, ImagesFitCoverFillAndRound) {
+    struct Case {
+        std::string attributes;
+        Vec2 inside, outside;
+    };
+    const Case cases[] = {{R"(mode="fit")", {90, 90}, {110, 0}},
+                          {R"(mode="cover")", {190, 90}, {0, 110}},
+                          {R"(fill="0.25")", {-110, 0}, {-90, 0}},
+                          {R"(fill="0.25" fillMethod="radial")", {50, 50}, {50, -50}},
+                          {R"(fill="0.75" fillMethod="radial")", {-50, -50}, {-50, 50}},
+                          {R"(cornerRadius="100")", {190, 0}, {190, 90}}};
+    for (const Case& each : cases) {
+        LoadCanvas(fmt::format(R"(<object name="It" size="400 200"><Image sprite="Art/white" {}/></object>)",
+                               each.attributes));
+        EXPECT_EQ(Seen(each.inside.x, each.inside.y), white) << each.attributes;
+        EXPECT_EQ(Seen(each.outside.x, each.outside.y), black) << each.attributes;
+    }
+}
+
+TEST_F(RendererTest, EveryMaterialDrawsAndSepiaFollowsItsAmount) {
+    LoadCanvas(R"(<object name="It" size="400 400"><Image color="#0000ff"/></object>)");
+    const Ref<Image> image = FindComponent<Image>();
+    for (const std::string name :
+         {"Default", "Additive", "Grey", "Glitch", "HairVivid", "HairHard", "Sepia"}) {
+        image->SetMaterial(Material::Load("Materials/" + name));
+        EXPECT_NE(Seen(0, 0), black) << name;
+    }
+    const Color sepia = *Color::FromHex(Seen(0, 0));
+    EXPECT_GT(sepia.r, sepia.b);
+    image->GetMaterial()->SetFloat("_SepiaAmount", 0);
+    EXPECT_EQ(Seen(0, 0), blue);
+}
+
+TEST_F(RendererTest, ACameraMovesZoomsHidesAndDrawsIntoATarget) {
+    LoadScreen(R"(
+        <object name="Camera" at="2 0"><Camera shows="/Stage"/></object>
+        <object name="Stage" at="2 1" size="1 1"><Image color="#ff0000"/></object>
+        <object name="Canvas"><Canvas/>
+          <object name="Preview" at="0 -600" size="270 480"><Image color="#ff00ff"/></object>
+        </object>)");
+    const Ref<Camera> camera = FindComponent<Camera>();
+    EXPECT_EQ(Seen(0, 100), red);
+    camera->SetFieldOfView(32.2f);
+    EXPECT_EQ(Seen(80, 280), red);
+    camera->SetEnabled(false);
+    EXPECT_EQ(Seen(80, 280), black);
+
+    camera->SetEnabled(true);
+    camera->SetTarget(RenderTarget::Create(108, 192));
+    RunFrames(1);
+    FindComponent<Image>("Preview")->SetTexture(camera->Target());
+    EXPECT_EQ(Seen(80, 280), black);
+    EXPECT_EQ(Seen(0, -550), red);
+    const Picture picture = camera->Target()->ReadPixels();
+    EXPECT_EQ(picture.At(54, 76), (Color{1, 0, 0}));
+    EXPECT_EQ(picture.At(54, 116).a, 0);
+}
+
+TEST_F(RendererTest, SheetsAreKeptAsSmallAsTheWindowAllowsAndEndWithTheirHolders) {
+    LoadCanvas(R"(<object name="It" size="40 40"><Image sprite="Art/white"/></object>)");
+    const std::weak_ptr<Texture> sheet = Sprite::Load("Art/white")->GetTexture();
+    EXPECT_FALSE(sheet.lock()->Gpu().Exists());
+    Renderer::Draw();
+    EXPECT_EQ(sheet.lock()->Gpu().Width(), 50);
+    Find("It")->SetScale(3);
+    Renderer::Draw();
+    EXPECT_EQ(sheet.lock()->Gpu().Width(), 100);
+    FindComponent<Image>()->SetSprite(nullptr);
+    EXPECT_TRUE(sheet.expired());
+}
+
+TEST_F(RendererTest, BadFilesAreNamed) {
+    files.Write("Broken.png", "");
+    files.Write("Broken.sheet", "{");
+    files.Write("Odd.xml", R"(<material shader="sepia"><float name="_Nothing"/></material>)");
+    const auto naming = [](const char* text) { return testing::ThrowsMessage<Fault>(HasSubstr(text)); };
+    EXPECT_THAT([] { Sprite::Load("Art/missing"); }, naming("Art/missing"));
+    EXPECT_THAT([] { Sprite::Load("Broken"); }, naming("Broken.sheet"));
+    EXPECT_THAT([] { Material::Load("Odd"); }, naming("Odd.xml:1"));
+
+    files.Write("Art.png", "not a picture");
+    LoadCanvas(R"(<object name="It" size="40 40"><Image sprite="Art/white"/></object>)");
+    EXPECT_EQ(Seen(0, 0), black);
+    Renderer::Draw();
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(HasSubstr("Art.png")));
+}
+
+TEST(WindowTest, LetterboxesTheInterface) {
+    const Window window({"", 1000, 480, true});
+    EXPECT_EQ(window.Viewport(), (PixelRect{365, 0, 270, 480}));
+    const Vec2 corner = window.ToInterface({365, 0});
+    EXPECT_NEAR(corner.x, -540, 0.01);
+    EXPECT_NEAR(corner.y, 960, 0.01);
+    EXPECT_EQ(Window::ContextNumber(), 0);
+}
+
+}  // namespace
+}  // namespace tests
