@@ -24,6 +24,8 @@ private:
         std::vector<DrawVertex> vertices;
         /// The character of each quad.
         std::vector<int> characters;
+        /// As for `DrawList::SetResolution`.
+        float resolution = 0;
     };
     using Layer = std::vector<Batch>;
 

@@ -1,0 +1,26 @@
+#include "localisation_sound/LanguageBase.h"
+
+#include "localisation_sound/LanguageManager.h"
+
+namespace quenby {
+
+void TextSturuktua::SetFont() const {
+    if (const auto hub = LanguageManager::Instance()) textGUI->SetFont(hub->GetFont(fontStart));
+}
+
+void LanguageBase::Inicijalizacija() {
+    if (!listTextStructura) listTextStructura.emplace();
+}
+
+void LanguageBase::SetFont() {
+    if (!listTextStructura) SetList();
+    Inicijalizacija();
+    for (const TextSturuktua& record : *listTextStructura) record.SetFont();
+}
+
+void LanguageBase::Register(std::initializer_list<engine::Ref<engine::Label>> labels) {
+    Inicijalizacija();
+    for (const auto& label : labels) listTextStructura->emplace_back(label);
+}
+
+}  // namespace quenby
