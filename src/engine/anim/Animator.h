@@ -18,7 +18,6 @@ class StateMachine;
 class Animator final : public Component {
 public:
     Animator();
-    ~Animator() override;
     static void Describe(Type<Animator>& type);
 
     void SetController(Asset<AnimatorController> controller);
@@ -60,13 +59,12 @@ private:
         Asset<AnimatorController> controller;
         std::shared_ptr<StateMachine> machine;
         std::shared_ptr<Rig> rig;
+        bool isChecked = false;
 
         void Begin(Asset<AnimatorController> played);
     };
     friend void ReadValue(Performance& performance, const Authored& authored);
     friend void CopyValue(Performance& copy, const Performance& original, const CloneMap& clones);
-
-    void ShowPose();
 
     Performance performance;
     float speed = 1;
