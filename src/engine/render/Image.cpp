@@ -34,8 +34,7 @@ void Image::Describe(Type<Image>& type) {
 }
 
 void Image::SetSprite(Asset<Sprite> value) {
-    const Vec2 before = sprite ? sprite->Size() : Vec2(0);
-    if (Change(sprite, value) && (!sprite || sprite->Size() != before)) InvalidateLayout(Owner());
+    Change(sprite, value);
 }
 
 void Image::SetTexture(Asset<Texture> texture) {
@@ -48,12 +47,6 @@ void Image::SetFill(float amount) {
 
 void Image::SetNativeSize() {
     if (sprite) Owner().SetSize(sprite->Size());
-}
-
-Vec2 Image::Measure(float maxWidth) {
-    if (!sprite) return Vec2(0);
-    if (IsSliced()) return sprite->Border().Sum() * borderScale;
-    return sprite->Size() * std::clamp(maxWidth / sprite->Size().x, 0.0f, 1.0f);
 }
 
 bool Image::IsSliced() const {

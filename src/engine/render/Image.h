@@ -2,14 +2,13 @@
 
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Measurable.h"
 
 namespace engine {
 
 struct Shape;
 
 /// A sprite in its object's rectangle, or plain colour when it has none.
-class Image : public Graphic, public Measurable {
+class Image : public Graphic {
 public:
     /// `Fit` and `Cover` keep the sprite's proportions. `Automatic` slices a sprite that has a border, and
     /// stretches any other.
@@ -31,7 +30,6 @@ public:
     /// Gives the object the sprite's size.
     void SetNativeSize();
 
-    Vec2 Measure(float maxWidth) override;
     void Draw(DrawList& list) override;
 
 private:

@@ -96,6 +96,10 @@ void LayoutGroup::Apply() {
     isApplying = false;
 }
 
+bool LayoutGroup::CanMeasure(const Object& child) {
+    return MeasurableOf(child) != nullptr;
+}
+
 Vec2 LayoutGroup::MeasureChild(Object& child, float maxWidth) {
     Measurable* measurable = MeasurableOf(child);
     return measurable ? measurable->Measure(maxWidth) : child.Size();

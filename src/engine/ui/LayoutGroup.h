@@ -39,6 +39,7 @@ protected:
     /// Gives each slot its corner and size, and answers the size of them all. While only measuring, `isFinal`
     /// is false, `room` is an upper limit, and nothing need be stretched or aligned.
     virtual Vec2 Arrange(std::vector<Slot>& slots, Vec2 room, bool isFinal) const = 0;
+    static bool CanMeasure(const Object& child);
     static Vec2 MeasureChild(Object& child, float maxWidth);
 
     float spacing = 0;

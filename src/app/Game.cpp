@@ -1,0 +1,45 @@
+#include "app/Game.h"
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/Screens.h"
+#include "engine/scene/World.h"
+
+namespace app {
+namespace {
+
+void OpenFiles(const Options& options) {
+    std::vector<std::filesystem::path> folders{engine::ProgramFolder() / "resources"};
+    if (!options.resources.empty()) folders.insert(folders.begin(), options.resources);
+    engine::Resources::Configure(std::move(folders), "Quenby");
+    engine::Settings::Load(options.settings);
+    engine::DataFolder::Open(options.dataFolder);
+    engine::Preferences::Load();
+}
+
+void ShowFirstScreen() {
+    engine::Screens::Configure({"Screens", "Stages"}, {"Loading", "MainMenu"});
+    engine::Screens::Load(0);
+    engine::World::EndFrame();
+    if (engine::World::Roots().empty()) throw std::runtime_error("the first screen cannot be loaded");
+}
+
+}  // namespace
+
+Game::Game(const Options& options, Player player) {
+    OpenFiles(options);
+    engine = std::make_unique<engine::Engine>(engine::WindowOptions{.title = "Quenby",
+                                                                    .width = options.width,
+                                                                    .height = options.height,
+                                                                    .offscreen = player == Player::Program});
+    ShowFirstScreen();
+}
+
+Game::~Game() {
+    engine.reset();
+    engine::DataFolder::Close();
+}
+
+}  // namespace app

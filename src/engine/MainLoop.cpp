@@ -1,0 +1,125 @@
+#include "engine/MainLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/device/Application.h"
+#include "engine/device/Keys.h"
+#include "engine/ui/TextInput.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr std::chrono::microseconds frameTime = 16667us, backgroundFrameTime = 100ms;
+/// A longer frame is a hitch, which the game does not try to catch up with.
+constexpr double longestStep = 0.1;
+
+volatile std::sig_atomic_t wasSignalled = 0;
+
+void Paste(TextInput& input) {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    if (text) input.Insert(text.get());
+}
+
+void EditText(TextInput& input, const SDL_Keysym& key) {
+    constexpr int wholeLine = 10000;
+    switch (key.sym) {
+        case SDLK_BACKSPACE:
+            return input.Erase(-1);
+        case SDLK_DELETE:
+            return input.Erase(1);
+        case SDLK_LEFT:
+            return input.MoveCaret(-1);
+        case SDLK_RIGHT:
+            return input.MoveCaret(1);
+        case SDLK_HOME:
+            return input.MoveCaret(-wholeLine);
+        case SDLK_END:
+            return input.MoveCaret(wholeLine);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return input.Submit();
+        case SDLK_v:
+            return key.mod & KMOD_CTRL ? Paste(input) : void();
+    }
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+    const bool isDown = event.state == SDL_PRESSED;
+    Keys::Set(event.keysym.sym == SDLK_AC_BACK ? Keys::back : event.keysym.sym, isDown);
+    if (isDown && TextInput::Focused()) EditText(*TextInput::Focused(), event.keysym);
+}
+
+/// SDL reports the first finger as the left button too, so this serves touch as well.
+void HandleButton(Engine& engine, const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT) return;
+    const Vec2 point = engine.GetWindow().ToInterface({event.x, event.y});
+    if (event.state == SDL_RELEASED) return engine.PointerUp(point);
+    engine.SetInBackground(false);
+    engine.PointerDown(point);
+}
+
+void HandleWindow(Engine& engine, const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetInBackground(false);
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) {
+        engine.SetInBackground(true);
+    }
+    RequestRedraw();
+}
+
+void Handle(Engine& engine, const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return Application::Quit();
+        case SDL_WINDOWEVENT:
+            return HandleWindow(engine, event.window);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return HandleButton(engine, event.button);
+        case SDL_MOUSEMOTION:
+            return engine.PointerMove(engine.GetWindow().ToInterface({event.motion.x, event.motion.y}));
+        case SDL_MOUSEWHEEL:
+            return engine.Wheel({event.wheel.preciseX, event.wheel.preciseY});
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return HandleKey(event.key);
+        case SDL_TEXTINPUT:
+            return TextInput::Focused() ? TextInput::Focused()->Insert(event.text.text) : void();
+    }
+}
+
+/// Raises and lowers the device's keyboard or input method with the focus.
+void FollowTextFocus() {
+    const bool isTyping = static_cast<bool>(TextInput::Focused());
+    if (isTyping != static_cast<bool>(SDL_IsTextInputActive()))
+        isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+}  // namespace
+
+void RunMainLoop(Engine& engine) {
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { wasSignalled = 1; });
+
+    Clock::time_point last = Clock::now();
+    while (!wasSignalled && !Application::IsQuitting()) {
+        const Clock::time_point start = Clock::now();
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(engine, event);
+        const double elapsed = std::chrono::duration<double>(start - std::exchange(last, start)).count();
+        const bool drew = engine.Step(std::min(elapsed, longestStep));
+        FollowTextFocus();
+
+        // A display that waits for its refresh paces the frames itself, but some only claim to.
+        const auto pace = drew && engine.GetWindow().HasVsync() ? frameTime - 1ms : frameTime;
+        std::this_thread::sleep_until(start + (engine.IsInBackground() ? backgroundFrameTime : pace));
+    }
+}
+
+}  // namespace engine

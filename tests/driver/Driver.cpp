@@ -1,0 +1,181 @@
+#include "driver/Driver.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+
+#include "driver/Sight.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Strings.h"
+#include "engine/device/Application.h"
+#include "engine/device/Keys.h"
+#include "engine/net/Http.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/TextInput.h"
+
+using namespace engine;
+
+namespace driver {
+namespace {
+
+constexpr int framesPerSecond = 60;
+
+std::vector<float> Numbers(std::string_view text, std::size_t count) {
+    std::vector<float> numbers;
+    for (const std::string_view word : Words(text)) numbers.push_back(ParseFloat(word));
+    if (numbers.size() != count) throw Fault("expected " + std::to_string(count) + " number(s)");
+    return numbers;
+}
+
+long Frames(std::string_view seconds) {
+    const float value = Numbers(seconds, 1)[0];
+    if (value < 0) throw Fault("time only runs forwards");
+    return std::lround(value * framesPerSecond);
+}
+
+Vec2 TapPoint(std::string_view target) {
+    if (const auto words = Words(target); words.size() == 2 && TryParseFloat(words[0])) {
+        return {ParseFloat(words[0]), ParseFloat(words[1])};
+    }
+    if (const auto point = FindTap(target)) return *point;
+    throw Fault("no control \"" + std::string(target) + "\" can be reached");
+}
+
+}  // namespace
+
+Driver::Driver(const app::Options& options, DateTime now) : hasOwnServer(options.server.empty()) {
+    DateTime::SetClock([now] { return now.AddSeconds(static_cast<std::int64_t>(Time::RealNow())); });
+    logListener = Log::Listen([this](Log::Kind, std::string_view text) {
+        const std::lock_guard lock(logMutex);
+        logLines.emplace_back(text);
+    });
+    game = std::make_unique<app::Game>(options, app::Game::Player::Program);
+}
+
+Driver::~Driver() = default;
+
+nlohmann::json Driver::Run(std::string_view line) {
+    static const std::map<std::string_view, void (Driver::*)(std::string_view, Json&)> commands{
+        {"wait", &Driver::Wait},   {"see", &Driver::See},       {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},   {"type", &Driver::Type},     {"back", &Driver::Back},
+        {"pause", &Driver::Pause}, {"resume", &Driver::Resume}, {"log", &Driver::ReadLog},
+        {"shot", &Driver::Shot},   {"listen", &Driver::Listen}, {"quit", &Driver::Quit},
+    };
+    line = Trim(line);
+    const std::string_view name = line.substr(0, line.find(' '));
+    Json answer{{"ok", true}};
+    try {
+        if (!commands.contains(name)) throw Fault("unknown command \"" + std::string(name) + "\"");
+        (this->*commands.at(name))(Trim(line.substr(name.size())), answer);
+    } catch (const std::exception& failure) {
+        answer = {{"ok", false}, {"error", failure.what()}};
+    }
+    answer["screen"] = Screens::Active().name;
+    if (Application::IsQuitting()) game.reset();
+    answer["faults"] = Faults::Take();
+    return answer;
+}
+
+void Driver::RunFrames(long count) {
+    // The embedded server answers in no time at all. For any other, a frame takes as long as a real one.
+    const int patience = hasOwnServer ? 2000 : 1000 / framesPerSecond;
+    for (; count > 0 && !Application::IsQuitting(); --count) {
+        if (Http::Pending() > 0) Http::Wait(patience);
+        game->GetEngine().Step(1.0 / framesPerSecond);
+    }
+}
+
+void Driver::Wait(std::string_view rest, Json&) {
+    RunFrames(Frames(rest));
+}
+
+void Driver::See(std::string_view, Json& answer) {
+    UpdateLayout();
+    const auto whole = [](float number) { return static_cast<int>(number); };
+    Json& objects = answer["objects"] = Json::array();
+    for (const auto& [path, corner, size, text, tap] : driver::See()) {
+        Json object{{"path", path},
+                    {"rect", {whole(corner.x), whole(corner.y), whole(size.x), whole(size.y)}}};
+        if (text) object["text"] = *text;
+        if (tap) object["tap"] = {whole(tap->x), whole(tap->y)};
+        objects.push_back(std::move(object));
+    }
+}
+
+void Driver::Tap(std::string_view rest, Json&) {
+    const Vec2 point = FromTopLeft(TapPoint(rest));
+    game->GetEngine().PointerDown(point);
+    game->GetEngine().PointerUp(point);
+    RunFrames(1);
+}
+
+void Driver::Drag(std::string_view rest, Json&) {
+    constexpr int steps = framesPerSecond / 4;
+    const std::vector<float> numbers = Numbers(rest, 4);
+    const Vec2 from = FromTopLeft({numbers[0], numbers[1]}), to = FromTopLeft({numbers[2], numbers[3]});
+    game->GetEngine().PointerDown(from);
+    for (int step = 1; step <= steps; ++step) {
+        game->GetEngine().PointerMove(glm::mix(from, to, static_cast<float>(step) / steps));
+        RunFrames(1);
+    }
+    game->GetEngine().PointerUp(to);
+}
+
+void Driver::Type(std::string_view rest, Json&) {
+    const std::string text = Json::parse(rest);
+    const Ref<TextInput> input = TextInput::Focused();
+    if (!input) throw Fault("no input has the focus");
+    input->SetText("");
+    input->Insert(text);
+    RunFrames(1);
+}
+
+void Driver::Back(std::string_view, Json&) {
+    Keys::Set(Keys::back, true);
+    RunFrames(1);
+    Keys::Set(Keys::back, false);
+}
+
+void Driver::Pause(std::string_view, Json&) {
+    game->GetEngine().SetInBackground(true);
+}
+
+void Driver::Resume(std::string_view, Json&) {
+    game->GetEngine().SetInBackground(false);
+}
+
+void Driver::ReadLog(std::string_view, Json& answer) {
+    const std::lock_guard lock(logMutex);
+    answer["log"] = std::exchange(logLines, {});
+}
+
+void Driver::Shot(std::string_view rest, Json&) {
+    UpdateLayout();
+    const std::string png = Renderer::Capture().EncodePng();
+    if (!(std::ofstream(std::string(rest), std::ios::binary) << png << std::flush)) {
+        throw Fault("cannot write \"" + std::string(rest) + "\"");
+    }
+}
+
+void Driver::Listen(std::string_view rest, Json& answer) {
+    const long frames = Frames(rest);
+    AudioDevice::StartListening();
+    Json& levels = answer["levels"] = Json::array();
+    for (long frame = 0; frame < frames; ++frame) {
+        RunFrames(1);
+        const std::vector<float> samples = AudioDevice::TakeHeard();
+        double energy = 0;
+        for (const float sample : samples) energy += sample * sample;
+        levels.push_back(std::sqrt(energy / static_cast<double>(std::max<std::size_t>(samples.size(), 1))));
+    }
+    AudioDevice::StopListening();
+}
+
+void Driver::Quit(std::string_view, Json&) {
+    Application::Quit();
+}
+
+}  // namespace driver

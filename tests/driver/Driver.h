@@ -1,0 +1,53 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+
+namespace driver {
+
+/// The whole game on a virtual clock, steered by the commands of docs/driver.md.
+class Driver {
+public:
+    /// `now` is where the device's and the embedded server's clocks start.
+    Driver(const app::Options& options, engine::DateTime now);
+    ~Driver();
+
+    /// Carries out one command line, and answers it.
+    nlohmann::json Run(std::string_view line);
+    bool HasQuit() const { return !game; }
+
+private:
+    using Json = nlohmann::json;
+
+    // The commands. Each takes the rest of its line, adds to the answer, and throws when it cannot be done.
+    void Wait(std::string_view rest, Json& answer);
+    void See(std::string_view rest, Json& answer);
+    void Tap(std::string_view rest, Json& answer);
+    void Drag(std::string_view rest, Json& answer);
+    void Type(std::string_view rest, Json& answer);
+    void Back(std::string_view rest, Json& answer);
+    void Pause(std::string_view rest, Json& answer);
+    void Resume(std::string_view rest, Json& answer);
+    void ReadLog(std::string_view rest, Json& answer);
+    void Shot(std::string_view rest, Json& answer);
+    void Listen(std::string_view rest, Json& answer);
+    void Quit(std::string_view rest, Json& answer);
+
+    void RunFrames(long count);
+
+    bool hasOwnServer;
+    std::mutex logMutex;
+    std::vector<std::string> logLines;
+    engine::Log::Subscription logListener;
+    std::unique_ptr<app::Game> game;
+};
+
+}  // namespace driver

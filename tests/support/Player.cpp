@@ -1,0 +1,153 @@
+#include "support/Player.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/Resources.h"
+
+namespace tests {
+namespace {
+
+std::string Prefixed(std::string_view key) {
+    return "Quenby_" + std::string(key);
+}
+
+}  // namespace
+
+Player::Player() = default;
+
+Player::~Player() {
+    if (!game) return;
+    EXPECT_EQ(game->Finish(), 0) << "the game did not end cleanly";
+}
+
+void Player::Preset(std::string_view key, Json value) {
+    Json preferences = Preferences();
+    preferences[Prefixed(key)] = std::move(value);
+    data.Write("prefs.json", preferences.dump());
+}
+
+void Player::SkipFirstRun(std::string_view language) {
+    Preset("isAppStarted", 1);
+    Preset("choosenLanguage", language);
+    Preset("myname", "Robin");
+}
+
+void Player::Start(std::vector<std::string> options) {
+    if (game) Quit();
+    options.insert(options.begin(), {engine::ProgramFolder() / "quenby-drive", "--data-dir", data.Path(),
+                                     "--resources", files.Path()});
+    game = std::make_unique<Process>(std::move(options));
+    Wait(0);
+}
+
+void Player::Quit() {
+    Do("quit");
+    EXPECT_EQ(std::exchange(game, nullptr)->Finish(), 0) << "the game did not end cleanly";
+}
+
+void Player::Kill() {
+    game.reset();
+}
+
+Json Player::Try(const std::string& command) {
+    if (!game) throw std::runtime_error("the game is not running");
+    game->WriteLine(command);
+    const auto line = game->ReadLine();
+    if (!line) throw std::runtime_error(fmt::format("the game ended during \"{}\"", command));
+    Json answer = Json::parse(*line);
+    screen = answer["screen"];
+    for (const std::string fault : answer["faults"]) {
+        faults.push_back(fault);
+        if (failsOnFault) ADD_FAILURE() << "Fault during \"" << command << "\": " << fault;
+    }
+    return answer;
+}
+
+Json Player::Do(const std::string& command) {
+    Json answer = Try(command);
+    if (!answer["ok"]) throw std::runtime_error(fmt::format("\"{}\" failed: {}", command, answer.dump()));
+    return answer;
+}
+
+void Player::Wait(double seconds) {
+    Do(fmt::format("wait {}", seconds));
+}
+
+void Player::WaitUntil(std::string_view what, const std::function<bool()>& holds, double seconds) {
+    constexpr double step = 0.1;
+    for (double waited = 0; !holds(); waited += step) {
+        if (waited > seconds) {
+            std::string seen;
+            for (const Json& object : See()) seen += "\n  " + object.dump();
+            throw std::runtime_error(
+                fmt::format("gave up waiting for {} on {}, which shows:{}", what, screen, seen));
+        }
+        Wait(step);
+    }
+}
+
+void Player::WaitForScreen(std::string_view name) {
+    WaitUntil(name, [&] { return screen == name; });
+}
+
+void Player::Tap(std::string_view path) {
+    WaitUntil(path, [&] { return Try(fmt::format("tap {}", path))["ok"].get<bool>(); });
+}
+
+void Player::Type(std::string_view path, std::string_view text) {
+    Tap(path);
+    Do("type " + Json(text).dump());
+}
+
+void Player::Back() {
+    Do("back");
+}
+
+Json Player::See() {
+    return std::move(Do("see")["objects"]);
+}
+
+std::vector<Json> Player::Matching(std::string_view path) {
+    std::vector<Json> matches;
+    for (Json& object : See()) {
+        const std::string full = "/" + object["path"].get<std::string>();
+        if (full.ends_with("/" + std::string(path))) matches.push_back(std::move(object));
+    }
+    return matches;
+}
+
+bool Player::Sees(std::string_view path) {
+    return !Matching(path).empty();
+}
+
+bool Player::CanTap(std::string_view path) {
+    return std::ranges::any_of(Matching(path), [](const Json& object) { return object.contains("tap"); });
+}
+
+std::string Player::Text(std::string_view path) {
+    const std::vector<Json> matches = Matching(path);
+    return matches.empty() ? "" : matches.back().value("text", "");
+}
+
+std::vector<std::string> Player::Texts() {
+    std::vector<std::string> texts;
+    for (const Json& object : See()) {
+        if (object.contains("text")) texts.push_back(object["text"]);
+    }
+    return texts;
+}
+
+std::vector<std::string> Player::Log() {
+    return Do("log")["log"];
+}
+
+Json Player::Saved(std::string_view key) const {
+    return Preferences().value(Prefixed(key), Json());
+}
+
+Json Player::Preferences() const {
+    return Json::parse(engine::ReadFile(data.Path() / "prefs.json").value_or("{}"));
+}
+
+}  // namespace tests
