@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include "engine/audio/Voice.h"
@@ -63,8 +64,17 @@ void Feed(void*, Uint8* stream, int bytes) {
     mix.Render({reinterpret_cast<Vec2*>(stream), bytes / sizeof(Vec2)});
 }
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA would print a screenful of complaints.
+void HushDriver() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&IgnoreComplaint))>(setHandler)(IgnoreComplaint);
+}
+
 /// Starts the audio driver alone: the subsystem calls share their counts with the window's thread.
 SDL_AudioDeviceID OpenOutput() {
+    HushDriver();
     const SDL_AudioSpec format{.freq = sampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,

@@ -1,5 +1,6 @@
 #include "engine/video/VideoDecoder.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/Fault.h"
@@ -88,13 +89,26 @@ void VideoDecoder::SendPacket() {
             "a frame is damaged");
 }
 
-void VideoDecoder::CopyFrameTo(Texture& texture) {
+void VideoDecoder::Convert() {
     converter.reset(codecs.sws_getCachedContext(converter.release(), frame->width, frame->height,
                                                 static_cast<AVPixelFormat>(frame->format), Width(), Height(),
                                                 AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     Require(converter != nullptr, "its colours cannot be converted");
     codecs.sws_scale(converter.get(), frame->data, frame->linesize, 0, frame->height, canvas->data,
                      canvas->linesize);
+}
+
+Picture VideoDecoder::FramePicture() {
+    Convert();
+    Picture picture(Width(), Height());
+    const int rowBytes = Width() * 4;
+    for (int y = 0; y < Height(); ++y)
+        std::copy_n(canvas->data[0] + y * canvas->linesize[0], rowBytes, picture.Data() + y * rowBytes);
+    return picture;
+}
+
+void VideoDecoder::CopyFrameTo(Texture& texture) {
+    Convert();
     texture.Update({0, 0, Width(), Height()}, canvas->data[0], canvas->linesize[0]);
 }
 

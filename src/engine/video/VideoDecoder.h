@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/Picture.h"
+
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
@@ -28,6 +30,7 @@ public:
 
     /// A frame that cannot be decoded is a `Fault`.
     void NextFrame();
+    Picture FramePicture();
     /// Puts the latest frame into a texture of the video's size.
     void CopyFrameTo(Texture& texture);
 
@@ -38,6 +41,7 @@ private:
     void OpenStream();
     void MakeCanvas();
     void SendPacket();
+    void Convert();
 
     const Codecs& codecs;
     Owned<AVFormatContext> input;

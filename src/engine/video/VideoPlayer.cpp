@@ -41,35 +41,44 @@ void VideoPlayer::SetVolume(float value) {
     if (voice) voice->Tune({.volume = volume, .group = group});
 }
 
-std::filesystem::path VideoPlayer::File() const {
-    if (source.starts_with('/')) return source;
-    return Resources::Find(source).value_or("");
+VideoPlayer::Opened VideoPlayer::Open(std::filesystem::path file) {
+    if (std::error_code error; !std::filesystem::exists(file, error)) throw Fault("there is no such file");
+    Opened opened{std::make_unique<VideoDecoder>(file)};
+    opened.decoder->NextFrame();
+    opened.firstFrame = opened.decoder->FramePicture();
+    if (std::optional<std::string> bytes = ReadFile(file.replace_extension(".ogg"))) {
+        const Asset<AudioClip> sound = AudioClip::FromBytes(file.stem(), std::move(*bytes), file);
+        if (sound->Length() > 0) opened.sound = sound;
+    }
+    return opened;
 }
 
 void VideoPlayer::Prepare() {
     if (opening.valid()) return;
-    opening = std::async(std::launch::async, [file = File()] {
-        if (std::error_code error; !std::filesystem::exists(file, error))
-            throw Fault("there is no such file");
-        return std::make_unique<VideoDecoder>(file);
-    });
+    const auto file =
+        source.starts_with('/') ? std::filesystem::path(source) : Resources::Find(source).value_or("");
+    opening = std::async(std::launch::async, Open, file);
 }
 
 void VideoPlayer::Play() {
     Stop();
     Prepare();
-    time = 0;
     frame = frameCount = 0;
     try {
-        decoder = opening.get();
+        Begin(opening.get());
     } catch (const Fault& fault) {
-        return Fail(fault.what());
+        Fail(fault.what());
     }
-    frameCount = decoder->FrameCount();
-    if (!texture) texture = Texture::FromPicture(Picture(decoder->Width(), decoder->Height(), {0, 0, 0, 1}));
+}
+
+void VideoPlayer::Begin(Opened opened) {
+    decoder = std::move(opened.decoder);
+    texture = Texture::FromPicture(std::move(opened.firstFrame));
+    if (opened.sound) voice = Voice::Start(opened.sound, {.volume = volume, .group = group});
     state = State::Playing;
-    StartSound();
-    ShowFrame(1);
+    time = 0;
+    frame = 1;
+    frameCount = decoder->FrameCount();
 }
 
 void VideoPlayer::Stop() {
@@ -92,14 +101,6 @@ void VideoPlayer::ShowFrame(int number) {
         RequestRedraw();
     } catch (const Fault& fault) {
         Fail(fault.what());
-    }
-}
-
-void VideoPlayer::StartSound() {
-    const std::filesystem::path file = File().replace_extension(".ogg");
-    if (std::optional<std::string> bytes = ReadFile(file)) {
-        voice = Voice::Start(AudioClip::FromBytes(file.stem(), std::move(*bytes), file),
-                             {.volume = volume, .group = group});
     }
 }
 

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -40,7 +42,7 @@ public:
     /// The number of the frame that is shown, from 1. Both are 0 until the video is first played.
     int Frame() const { return frame; }
     int FrameCount() const { return frameCount; }
-    /// The frame that is shown; null before the first. It is the same texture from frame to frame.
+    /// The frame that is shown; null before the first. It is one texture until the next `Play`.
     const Asset<Texture>& CurrentTexture() const { return texture; }
 
     void Update() override;
@@ -49,9 +51,16 @@ public:
 private:
     enum class State { Stopped, Playing, Ended, Failed };
 
-    std::filesystem::path File() const;
+    /// All that is slow about starting.
+    struct Opened {
+        std::unique_ptr<VideoDecoder> decoder;
+        Picture firstFrame;
+        Asset<AudioClip> sound;
+    };
+
+    static Opened Open(std::filesystem::path file);
+    void Begin(Opened opened);
     void ShowFrame(int number);
-    void StartSound();
     void Finish(State end);
     void Fail(std::string_view reason);
 
@@ -62,7 +71,7 @@ private:
     State state = State::Stopped;
     double time = 0;
     int frame = 0, frameCount = 0;
-    std::future<std::unique_ptr<VideoDecoder>> opening;
+    std::future<Opened> opening;
     std::unique_ptr<VideoDecoder> decoder;
     Asset<Texture> texture;
     std::shared_ptr<Voice> voice;

@@ -17,8 +17,8 @@ protected:
     void SetUp() override {
         const std::string command = fmt::format(
             "cd '{}' && ffmpeg -v error -nostdin -filter_complex 'color=red:50x30:10:d=0.5[a];"
-            "color=blue:50x30:10:d=0.5[b];[a][b]concat[v];sine=d=1[s]' "
-            "-map '[v]' -pix_fmt yuv420p -movflags faststart film.mp4 -map '[s]' film.ogg",
+            "color=blue:50x30:10:d=0.5[b];[a][b]concat[v]' -f lavfi -i sine=d=1 "
+            "-map '[v]' -pix_fmt yuv420p -movflags faststart film.mp4 -map 0:a film.ogg",
             files.Path().string());
         ASSERT_EQ(std::system(command.c_str()), 0);
         LoadScreen(R"(<object name="Film"><VideoPlayer source="film.mp4"/></object>)");
