@@ -1,5 +1,7 @@
 #include "story/GlobalVariables.h"
 
+#include "engine/ui/Button.h"
+#include "story/model/SaveManager.h"
 #include "tools/HelpTest.h"
 
 namespace quenby::GlobalVariables {
@@ -11,6 +13,12 @@ void SetStoryBook() {
 
 void SetMyName(std::string_view name) {
     if (StoreMyName(name)) HelpTest::CheckTestOnBtn();
+}
+
+void SetNewBlog(int post, int title) {
+    SaveManager::SetInt("Blog_" + std::to_string(post), title);
+    newBlogId = post;
+    engine::FindComponent<engine::Button>("ButtonBlog")->Click();
 }
 
 }  // namespace quenby::GlobalVariables
