@@ -1,0 +1,76 @@
+#include "engine/core/Log.h"
+#include "stage/actors/ActorControl.h"
+
+namespace quenby {
+namespace {
+
+using GlobalEnum::NameOf;
+
+constexpr char emotionRoutine[] = "ChangeEmotionWeightSmooth";
+
+}  // namespace
+
+void ActorControl::ChangeEmotion(std::string_view emotion) {
+    // A change that is cut short still takes effect, or its old layers would stay on for good.
+    StopRoutine(emotionRoutine);
+    FinishEmotionChange();
+
+    const auto named = GlobalEnum::GetEnumType<ActorEmotion>(emotion);
+    emoCurrent = std::exchange(emoToChange, NameOf(named).empty() ? ActorEmotion::Neutral : named);
+    if (emoCurrent == emoToChange) return;
+
+    listEmoCurrent = std::exchange(listEmoToChange, LayersOf(emoToChange));
+    isChangingEmotion = true;
+    if (Owner().IsActive()) {
+        StartRoutine(emotionRoutine, ChangeEmotionWeightSmooth());
+    } else {
+        FinishEmotionChange();
+    }
+}
+
+std::vector<std::string> ActorControl::LayersOf(ActorEmotion emotion) const {
+    if (myActorData) {
+        const auto layers = myActorData->dicEmoParameter.find(NameOf(emotion));
+        if (layers != myActorData->dicEmoParameter.end()) return layers->second;
+    }
+    engine::Log::Warning(fmt::format("{} has no emotion \"{}\"", Owner().Name(), NameOf(emotion)));
+    return myActorData ? EntryOf(myActorData->dicEmoParameter, "Neutral") : std::vector<std::string>();
+}
+
+engine::Routine ActorControl::ChangeEmotionWeightSmooth() {
+    const auto restart = [this](const std::string& layer, float weight) {
+        SetEmoLayer(layer, weight);
+        anim->SetTrigger("Trigger_" + layer);
+    };
+    for (const std::string& layer : listEmoToChange) restart(layer, 0);
+    for (const std::string& layer : listEmoCurrent) restart(layer, 1);
+    co_await engine::NextFrame();
+    FinishEmotionChange();
+}
+
+void ActorControl::FinishEmotionChange() {
+    if (!std::exchange(isChangingEmotion, false) || !anim) return;
+    for (const std::string& layer : listEmoCurrent) SetEmoLayer(layer, 0);
+    for (const std::string& layer : listEmoToChange) SetEmoLayer(layer, 1);
+}
+
+void ActorControl::SetTriggerAfter() {
+    anim->SetTrigger(NameOf(emoToChange));
+    engine::Log::Info(fmt::format("3. {} -> {}", NameOf(emoCurrent), NameOf(emoToChange)));
+}
+
+void ActorControl::Talk(bool isOn) {
+    if (!anim) return;
+    singleLayer = "Talk";
+    if (isOn) {
+        ChangeSingleWeightSmoothON();
+    } else {
+        ChangeSingleWeightSmoothOFF();
+    }
+}
+
+void ActorControl::HandInPocket() {
+    if (isMan) singleLayer = "HandInPocket";
+}
+
+}  // namespace quenby

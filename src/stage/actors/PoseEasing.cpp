@@ -1,0 +1,42 @@
+#include "stage/actors/PoseEasing.h"
+
+#include <cmath>
+
+#include "engine/render/ElasticBone.h"
+
+namespace quenby {
+
+ENGINE_COMPONENT(PoseEasing);
+
+void PoseEasing::Describe(engine::Type<PoseEasing>& type) {
+    type.Field("root", &PoseEasing::root).Field("lag", &PoseEasing::lag);
+}
+
+void PoseEasing::AddBones(engine::Object& object) {
+    if (!object.Name().starts_with("BONE_")) return;
+    // An elastic bone is moved by its spring alone.
+    if (!object.GetComponent<engine::ElasticBone>()) {
+        bones.push_back({&object, Follower(object.Rotation()), Follower(object.AnchoredPosition())});
+    }
+    for (const auto& child : object.Children()) AddBones(*child);
+}
+
+void PoseEasing::LateUpdate() {
+    const float share = 1 - std::exp(-engine::Time::Delta() / lag);
+    for (auto& [object, rotation, position] : bones) {
+        object->SetRotation(rotation.Follow(object->Rotation(), share));
+        object->SetAnchoredPosition(position.Follow(object->AnchoredPosition(), share));
+    }
+}
+
+template <class T>
+T PoseEasing::Follower<T>::Follow(T found, float share) {
+    // The animation writes a value only when it changes.
+    if (found != shown) target = found;
+    leading += (target - leading) * share;
+    shown += (leading - shown) * share;
+    if (glm::distance(shown, target) + glm::distance(leading, target) < 0.01f) leading = shown = target;
+    return shown;
+}
+
+}  // namespace quenby
