@@ -12,7 +12,7 @@ ENGINE_COMPONENT(Skeleton);
 
 void Skeleton::Describe(Type<Skeleton>& type) {
     // The joints are described only so that a clone copies them.
-    type.Extends<SortingGroup>().Field("joints", &Skeleton::joints);
+    type.Extends<SortingGroup>().Field("origin", &Skeleton::origin).Field("joints", &Skeleton::joints);
 }
 
 void Skeleton::SetUp() {
@@ -25,7 +25,8 @@ void Skeleton::KeepRestPose() {
 
 int Skeleton::AddJoints(Object& object, int parent) {
     const int joint = static_cast<int>(joints.size());
-    joints.push_back({&object, parent, parent < 0 ? Affine{} : Rest(parent) * object.ToParent(), {}, 0});
+    const Affine rest = parent < 0 ? Affine{.origin = -origin} : Rest(parent) * object.ToParent();
+    joints.push_back({&object, parent, rest, {}, 0});
     for (const auto& child : object.OwnedChildren()) AddJoints(*child, joint);
     return joint;
 }

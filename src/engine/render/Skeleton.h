@@ -15,7 +15,7 @@ public:
 
     /// The number by which a descendant, or the root itself, is known below. Any other object is a `Fault`.
     int JointOf(Object& object);
-    /// From the joint's space to the root's, at rest and now.
+    /// From the joint's space to the drawing's at rest, and to the root's now.
     const Affine& Rest(int joint) const { return joints[joint].rest; }
     const Affine& Pose(int joint, std::uint64_t frameNumber);
 
@@ -34,6 +34,8 @@ private:
     void KeepRestPose();
     int AddJoints(Object& object, int parent);
 
+    /// Where the drawing's origin lies in the root.
+    Vec2 origin{0};
     std::vector<Joint> joints;
 };
 
