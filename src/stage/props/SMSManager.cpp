@@ -1,0 +1,37 @@
+#include "stage/props/SMSManager.h"
+
+#include "stage/props/Message.h"
+
+namespace quenby {
+
+ENGINE_COMPONENT(SMSManager);
+
+void SMSManager::Describe(engine::Type<SMSManager>& type) {
+    type.Field("messageApp", &SMSManager::messageApp)
+        .Field("meMessage", &SMSManager::meMessage)
+        .Field("otherMessage", &SMSManager::otherMessage)
+        .Field("messageAppView", &SMSManager::messageAppView)
+        .Operation("DeleteConversation", &SMSManager::DeleteConversation);
+}
+
+void SMSManager::AddMessage(bool me) {
+    PushToOld();
+    messages.push_back((me ? meMessage : otherMessage)->Clone(messageApp));
+    StartRoutine(WaitForScroll());
+}
+
+engine::Routine SMSManager::WaitForScroll() {
+    co_await engine::NextFrame();
+    messageAppView->SetVerticalPosition(0);
+}
+
+void SMSManager::PushToOld() {
+    for (const auto& message : messages) message->GetComponent<Message>()->RemoveTextBoxShadow();
+}
+
+void SMSManager::DeleteConversation() {
+    for (const auto& message : messages) message->Destroy();
+    messages.clear();
+}
+
+}  // namespace quenby
