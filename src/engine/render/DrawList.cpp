@@ -119,6 +119,7 @@ void DrawList::AddVertex(Batch& batch, const DrawVertex& inView) {
     // With premultiplied colours, what hides nothing is added.
     const std::uint8_t alpha = material && material->IsAdditive() ? 0 : ToByte(color.a);
     batch.isSolid &= alpha == 255;
+    batch.isTinted |= alpha != 255 || color != Color{};
     frame.Vertices().push_back(
         {inView.position,
          inView.uv,

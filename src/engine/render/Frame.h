@@ -27,6 +27,8 @@ struct Batch {
     float leastScale = 0, mostScale = 0;
     /// No vertex is translucent.
     bool isSolid = true;
+    /// Some vertex is other than solid white.
+    bool isTinted = false;
     /// One of its solid quads covers the whole view.
     bool fillsView = false;
 };

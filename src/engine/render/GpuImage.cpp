@@ -1,10 +1,41 @@
 #include "engine/render/GpuImage.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <vector>
+
 #include <GLES3/gl3.h>
+#include <SDL_video.h>
 
 #include "engine/render/Window.h"
 
 namespace engine {
+namespace {
+
+/// Software drivers draw about twice as fast from textures that are stored blue first.
+constexpr GLenum blueFirst = 0x80E1;
+
+GLenum ColorLayout() {
+    static const GLenum layout =
+        SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888") ? blueFirst : GL_RGBA;
+    return layout;
+}
+
+void WriteBlueFirst(PixelRect area, const std::uint8_t* pixels) {
+    constexpr int rowsAtOnce = 64;
+    std::vector<std::uint32_t> strip;
+    for (int y = 0; y < area.height; y += rowsAtOnce) {
+        const int rows = std::min(rowsAtOnce, area.height - y);
+        strip.resize(static_cast<std::size_t>(rows) * area.width);
+        std::memcpy(strip.data(), pixels + std::size_t{4} * area.width * y, 4 * strip.size());
+        for (std::uint32_t& pixel : strip) pixel = (pixel & 0xff00ff00) | std::rotl(pixel & 0x00ff00ff, 16);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y + y, area.width, rows, blueFirst, GL_UNSIGNED_BYTE,
+                        strip.data());
+    }
+}
+
+}  // namespace
 
 bool GpuImage::Exists() const {
     return id != 0 && context == Window::ContextNumber();
@@ -31,7 +62,8 @@ void GpuImage::Create(int newWidth, int newHeight, Format newFormat) {
     // Smaller levels would mix the sprites of a sheet.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
     if (format == Format::Rgba) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, ColorLayout(), width, height, 0, ColorLayout(), GL_UNSIGNED_BYTE,
+                     nullptr);
         return;
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
@@ -42,8 +74,12 @@ void GpuImage::Create(int newWidth, int newHeight, Format newFormat) {
 
 void GpuImage::Write(PixelRect area, const std::uint8_t* pixels, bool opaque) {
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
-                    format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
+    if (format == Format::Rgba && ColorLayout() == blueFirst) {
+        WriteBlueFirst(area, pixels);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
+                        format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
+    }
     isOpaque = opaque && (isOpaque || area == PixelRect{0, 0, width, height});
     MarkChanged();
 }

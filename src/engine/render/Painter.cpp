@@ -22,6 +22,12 @@ bool IsOpaque(const Batch& batch) {
     return batch.isSolid && (!batch.texture || batch.texture->Gpu().IsOpaque());
 }
 
+const Shader& ShaderFor(const Batch& batch) {
+    if (batch.material) return batch.material->GetShader();
+    if (!batch.texture) return Shader::Plain();
+    return batch.isTinted ? Shader::Default() : Shader::Untinted();
+}
+
 /// Leaves out whatever lies behind an opaque picture that fills the view.
 std::span<const Batch> VisibleBatches(const Frame& frame) {
     const std::span<const Batch> batches = frame.Batches();
@@ -142,9 +148,7 @@ void Painter::Send(const Frame& frame, std::span<const Batch> batches) {
 }
 
 void Painter::Use(const Batch& batch, Vec2 toDevice) {
-    const Shader& shader = batch.material  ? batch.material->GetShader()
-                           : batch.texture ? Shader::Default()
-                                           : Shader::Plain();
+    const Shader& shader = ShaderFor(batch);
     programs.try_emplace(&shader, shader).first->second.Use(toDevice, batch.material.get());
     if (shader.isAnimated) RequestRedraw();
     (IsOpaque(batch) ? glDisable : glEnable)(GL_BLEND);

@@ -8,6 +8,7 @@ namespace {
 constexpr Shader shaders[] = {
     {"default", "", "result = texture(picture, uv) * tint;"},
     {"plain", "", "result = tint;"},
+    {"untinted", "", "result = texture(picture, uv);"},
     {"grey", "", R"(
         vec4 color = texture(picture, uv) * tint;
         result = vec4(vec3(Brightness(color)), color.a);)"},
@@ -48,6 +49,10 @@ const Shader* Shader::Find(std::string_view name) {
 
 const Shader& Shader::Default() {
     return shaders[0];
+}
+
+const Shader& Shader::Untinted() {
+    return shaders[2];
 }
 
 const Shader& Shader::Plain() {

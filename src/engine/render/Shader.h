@@ -14,9 +14,10 @@ struct Shader {
     bool isAnimated = false;
 
     static const Shader* Find(std::string_view name);
-    /// The picture times the tint, and the tint alone.
+    /// The picture times the tint, the tint alone, and the picture alone.
     static const Shader& Default();
     static const Shader& Plain();
+    static const Shader& Untinted();
 };
 
 }  // namespace engine
