@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include "engine/core/Fault.h"
 #include "engine/render/Pixels.h"
@@ -17,17 +18,32 @@ namespace {
 using Surface =
     std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
-Surface ReadSurface(std::string_view bytes) {
-    // Starting the decoders is the one step that two threads may not take at once.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return nullptr;
-    Surface surface(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : IMG_LoadPNG_RW(stream));
-    SDL_RWclose(stream);
-    if (surface && surface->format->palette) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    return surface;
+constexpr std::size_t mostPixels = 8192 * 8192;
+
+/// These two give an empty picture for what they cannot read.
+Picture ReadPng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> closer(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+    if (std::size_t{image.width} * image.height > mostPixels) return {};
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, picture.Data(), 0, nullptr)) return {};
+    return picture;
+}
+
+Picture ReadJpeg(std::string_view bytes) {
+    // Starting the decoder is the one step that two threads may not take at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG);
+    const Surface surface(
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "JPG"));
+    if (!surface) return {};
+    Picture picture(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, picture.Data(), 4 * surface->w);
+    return picture;
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
@@ -51,11 +67,8 @@ Picture::Picture(int width, int height, Color fill) : width(width), height(heigh
 }
 
 Picture Picture::Decode(std::string_view bytes, std::string_view name) {
-    const Surface surface = ReadSurface(bytes);
-    if (!surface) throw Fault(fmt::format("{}: not a readable picture", name));
-    Picture picture(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, picture.Data(), 4 * surface->w);
+    Picture picture = bytes.starts_with("\xff\xd8") ? ReadJpeg(bytes) : ReadPng(bytes);
+    if (picture.IsEmpty()) throw Fault(fmt::format("{}: not a readable picture", name));
     return picture;
 }
 

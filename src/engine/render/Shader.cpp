@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 constexpr Shader shaders[] = {
-    {"default", "", "result = texture(picture, uv) * tint;"},
+    // The `min` keeps the software driver off a shortcut that mistakes `uv` for `tint`.
+    {"default", "", "result = min(texture(picture, uv) * tint, 1.0);"},
     {"plain", "", "result = tint;"},
     {"untinted", "", "result = texture(picture, uv);"},
     {"grey", "", R"(
