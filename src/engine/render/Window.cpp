@@ -28,6 +28,12 @@ glm::ivec2 SizeForDisplay() {
     return {sixteenths * 9, sixteenths * 16};
 }
 
+/// Asked before SDL is, whose search would print complaints of its own.
+bool CouldHaveDisplay() {
+    const auto names = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"};
+    return std::string_view(SDL_GetPlatform()) != "Linux" || std::ranges::any_of(names, SDL_getenv);
+}
+
 /// With no display, SDL falls back on a driver that shows nothing.
 bool ShowsNothingUnasked() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -68,7 +74,8 @@ void Window::Open() {
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, keepsAwake ? "0" : "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!options.offscreen && ShowsNothingUnasked())) {
+    const bool hasVideo = (options.offscreen || CouldHaveDisplay()) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!hasVideo || (!options.offscreen && ShowsNothingUnasked())) {
         Close();
         throw Fault("There is no display to open a window on");
     }
