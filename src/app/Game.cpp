@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
@@ -29,6 +30,7 @@ void ShowFirstScreen() {
 }  // namespace
 
 Game::Game(const Options& options, Player player) {
+    if (options.log) engine::Log::KeepOn();
     OpenFiles(options);
     engine = std::make_unique<engine::Engine>(engine::WindowOptions{.title = "Quenby",
                                                                     .width = options.width,

@@ -13,7 +13,7 @@ struct Listeners {
     std::list<std::function<void(Kind, std::string_view)>> all;
 };
 
-std::atomic<bool> isOn = true;
+std::atomic<bool> isOn = true, isKeptOn = false;
 
 /// Never destroyed, so that a subscription in a static may end after it would have been.
 Listeners& TheListeners() {
@@ -32,7 +32,11 @@ void Write(Kind kind, std::string_view text) {
 }
 
 void SetEnabled(bool enabled) {
-    isOn = enabled;
+    isOn = enabled || isKeptOn;
+}
+
+void KeepOn() {
+    isOn = isKeptOn = true;
 }
 
 bool IsEnabled() {

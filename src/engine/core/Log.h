@@ -23,6 +23,8 @@ inline void Error(std::string_view text) {
 /// While the log is off, nothing reaches the listeners. It starts on.
 void SetEnabled(bool enabled);
 bool IsEnabled();
+/// From now on the log is on, whatever `SetEnabled` is told.
+void KeepOn();
 
 /// Keeps a listener subscribed. Once it is dropped, the listener is neither running nor called again.
 using Subscription = std::shared_ptr<void>;

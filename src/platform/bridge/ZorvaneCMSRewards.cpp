@@ -1,0 +1,98 @@
+#include "engine/ui/Button.h"
+#include "menus/model/Quest.h"
+#include "platform/bridge/ZorvaneCMS.h"
+#include "story/model/SaveManager.h"
+
+using namespace engine;
+
+namespace quenby {
+namespace {
+
+constexpr double guardSeconds = 0.5;
+
+bool IsOnMenu() {
+    const std::string& screen = Screens::Active().name;
+    return screen == "MainMenu" || screen == "EndMenu";
+}
+
+void PayItem([[maybe_unused]] const Ref<EditorScrollItem>& item, [[maybe_unused]] bool isDiscount) {
+    // PENDING(EditorScrollItem): if (isDiscount) return item->ApplyDiscount();
+    // PENDING(EditorScrollItem): item->UpdateUnlocks(); item->DeactivateUnlockPanel();
+}
+
+void PayQuest() {
+    const std::shared_ptr<Quest> quest = GlobalVariables::currentQuest;
+    if (!quest) return;
+    GlobalVariables::AddQuestScore();
+    // PENDING(ShopManager): const Ref<ShopManager> shop = ShopManager::Instance(); if (!shop) return;
+    // PENDING(ShopManager): if (shop->questController) shop->questController->questPreview->UpdateQuest();
+    // PENDING(ShopManager): quest->currentProgress < quest->goal ? shop->AdForCoin() : shop->QuestClaim({});
+    // PENDING(ShopManager): if (shop->questController) shop->questController->InitializeQuest();
+}
+
+void CutChapterTimer([[maybe_unused]] const Object& bridge) {
+    const std::string chapter = std::to_string(SaveManager::GetInt("ChapterReward") + 1);
+    const std::string watched = chapter + "_unlockReward";
+    SaveManager::SetInt(watched, SaveManager::GetInt(watched) + 1);
+    SaveManager::Save();
+    // PENDING(NotificationLogic): bridge.GetComponent<NotificationLogic>()->ReduceTimeToUnlock(chapter);
+    // PENDING(ScenaControler): FindComponent<ScenaControler>("Canvas")->RefreshChapterInterface();
+}
+
+}  // namespace
+
+void ZorvaneCMS::PlayVideoRewardFor(const Ref<EditorScrollItem>& esi, bool discount) {
+    RememberReward(esi, discount);
+    IsActionLoaded("Reward");
+}
+
+void ZorvaneCMS::PlayVideoRewardForItem(const Ref<EditorScrollItem>& esi, bool discount) {
+    RememberReward(esi, discount);
+    StartCMSAction("Reward");
+}
+
+void ZorvaneCMS::RememberReward(const Ref<EditorScrollItem>& esi, bool discount) {
+    isForItem = static_cast<bool>(esi);
+    itemToUnlock = esi;
+    isForDiscount = discount;
+}
+
+void ZorvaneCMS::OnRewardReadiness(bool isReady) {
+    if (IsOnMenu()) {
+        if (isReady) return StartCMSAction("Reward");
+        // PENDING(ShopManager): if (const auto shop = ShopManager::Instance()) shop->DisplayNoAds();
+    } else if (buttonToDisable) {
+        buttonToDisable->Owner().SetActive(isReady);
+        if (!isReady) buttonToDisable = nullptr;
+    }
+}
+
+void ZorvaneCMS::RewardFinished(const std::string& amount) {
+    if (std::exchange(dontReward, true)) return;
+    // Started first, so that the guard is released whatever becomes of the payment.
+    StartRoutine(ReleaseRewardGuard());
+    Logger("Rewarded For Video");
+    if (!amount.empty()) PayReward();
+    Report("Reward finished ");
+}
+
+void ZorvaneCMS::PayReward() {
+    if (isForItem) {
+        if (itemToUnlock) PayItem(itemToUnlock, isForDiscount);
+    } else if (isForDiscount) {
+        PayQuest();
+    } else {
+        CutChapterTimer(Owner());
+    }
+}
+
+Routine ZorvaneCMS::ReleaseRewardGuard() {
+    co_await RealSeconds(guardSeconds);
+    dontReward = false;
+}
+
+void ZorvaneCMS::TestReward() {
+    RewardFinished("100");
+}
+
+}  // namespace quenby
