@@ -77,7 +77,7 @@ TEST_F(Widgets, ASwitchedOffEventSystemDropsThePressUnderWay) {
 TEST_F(Widgets, AnAuthoredCallGetsTheControlsValueAndCanBeSwitchedOff) {
     LoadCanvas(R"(<object name="Source" size="400 100">
                     <Slider><changed target="#Copy" call="Slider.SetValue"/></Slider></object>
-                  <object name="Copy"><Slider interactable="false"/></object>)");
+                  <object name="Copy" at="0 -500"><Slider interactable="false"/></object>)");
     Drag({-200, 0}, {100, 300});
     EXPECT_NEAR(FindComponent<Slider>("Copy")->Value(), 0.75f, 1e-4);
 

@@ -1,0 +1,52 @@
+#include "engine/anim/Animator.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/TemplateExpansion.h"
+#include "support/SceneTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Roots = std::vector<std::unique_ptr<Object>>;
+
+class AuthoredFiles : public tests::SceneTest {
+protected:
+    /// Builds every file of the folder, and checks its animations against its objects.
+    static void CheckEach(std::string_view folder, const std::function<Roots(const XmlElement&)>& build) {
+        const std::vector<std::string> paths = Resources::List(folder, ".xml");
+        EXPECT_FALSE(paths.empty());
+        for (const std::string& path : paths) {
+            try {
+                for (const auto& root : build(LoadExpanded(path))) {
+                    for (const Ref<Animator>& animator : root->GetComponentsInChildren<Animator>()) animator->Check();
+                }
+            } catch (const std::exception& fault) {
+                ADD_FAILURE() << path << ": " << fault.what();
+            }
+        }
+    }
+};
+
+TEST_F(AuthoredFiles, EveryScreenLoads) {
+    const Roots loading = BuildScreen(LoadExpanded("Screens/Loading"));
+    std::vector<Object*> hubs;
+    for (const auto& root : loading) {
+        if (root->Name() != "Canvas") hubs.push_back(root.get());
+    }
+    CheckEach("Screens", [&](const XmlElement& screen) { return BuildScreen(screen, hubs); });
+}
+
+TEST_F(AuthoredFiles, EveryStageLoads) {
+    CheckEach("Stages", [](const XmlElement& stage) { return BuildScreen(stage); });
+}
+
+TEST_F(AuthoredFiles, EveryTemplateLoads) {
+    CheckEach("Templates", [](const XmlElement& object) {
+        Roots roots;
+        roots.push_back(BuildAlone(object));
+        return roots;
+    });
+}
+
+}  // namespace
