@@ -19,7 +19,8 @@ protected:
         for (const std::string& path : paths) {
             try {
                 for (const auto& root : build(LoadExpanded(path))) {
-                    for (const Ref<Animator>& animator : root->GetComponentsInChildren<Animator>()) animator->Check();
+                    for (const Ref<Animator>& animator : root->GetComponentsInChildren<Animator>())
+                        animator->Check();
                 }
             } catch (const std::exception& fault) {
                 ADD_FAILURE() << path << ": " << fault.what();

@@ -13,7 +13,8 @@ engine::Ref<engine::Button> ClosesOnBack::Topmost() {
     engine::WalkInterface([&topmost](const engine::Placed& placed) {
         if (!placed.object->GetComponent<ClosesOnBack>()) return;
         const auto button = placed.object->GetComponent<engine::Button>();
-        if (engine::EventSystem::TapTarget(placed.VisibleRect().Center()).get() == button.get()) topmost = button;
+        if (engine::EventSystem::TapTarget(placed.VisibleRect().Center()).get() == button.get())
+            topmost = button;
     });
     return topmost;
 }

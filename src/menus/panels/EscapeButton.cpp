@@ -30,7 +30,8 @@ void EscapeButton::Start() {
     const std::string& screen = engine::Screens::Active().name;
     stateToEscape = screen == "MainMenu" ? "exit" : screen == "EditorCharacter" ? "editor" : "story";
     if (!engine::Contains(screen, "scene_")) return;
-    if (const Button home = engine::FindComponent<engine::Button>("Canvas/Panel/ButtonMainMenu")) btnHome = home;
+    if (const Button home = engine::FindComponent<engine::Button>("Canvas/Panel/ButtonMainMenu"))
+        btnHome = home;
 }
 
 void EscapeButton::Update() {
@@ -53,10 +54,10 @@ void EscapeButton::ClosePopUp() const {
 
 void EscapeButton::ActOnState() const {
     static constexpr std::pair<std::string_view, Button EscapeButton::*> presses[]{
-        {"story", &EscapeButton::btnHome},          {"options", &EscapeButton::btnOptionsExit},
-        {"name", &EscapeButton::btnSetNameExit},    {"chapters", &EscapeButton::btnChapterExit},
+        {"story", &EscapeButton::btnHome},           {"options", &EscapeButton::btnOptionsExit},
+        {"name", &EscapeButton::btnSetNameExit},     {"chapters", &EscapeButton::btnChapterExit},
         {"privacy", &EscapeButton::btnClosePrivacy}, {"FAQ", &EscapeButton::btnFAQExit},
-        {"editor", &EscapeButton::btnResetEdit},    {"editor", &EscapeButton::btnOKEdit},
+        {"editor", &EscapeButton::btnResetEdit},     {"editor", &EscapeButton::btnOKEdit},
     };
     const std::string state = stateToEscape;  // A button may change it.
     if (state == "exit" && IsTesterMode()) return engine::Application::Quit();

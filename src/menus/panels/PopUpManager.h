@@ -16,7 +16,9 @@ namespace quenby {
 class PopUpManager final : public engine::Component {
 public:
     static void Describe(engine::Type<PopUpManager>& type);
-    static engine::Ref<PopUpManager> OfScreen() { return engine::FindComponent<PopUpManager>("Canvas/PopUp"); }
+    static engine::Ref<PopUpManager> OfScreen() {
+        return engine::FindComponent<PopUpManager>("Canvas/PopUp");
+    }
 
     void ShowUpdate();
     void ShowFinishPrevious();

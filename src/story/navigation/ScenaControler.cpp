@@ -78,7 +78,8 @@ void ScenaControler::StartEndMenu() {
     StoryBook& book = GlobalVariables::Book();
     const int chapter = book.GetCurrentNumOfChapter();
     book.SetChapterFreeToUnlock(chapter);
-    // PENDING(ScrolItemChapter): the tile on Owner().Find("MainMenu/ButtonEmptyEnd") gets SetData(that chapter); past the last chapter show the end of the story
+    // PENDING(ScrolItemChapter): the tile on Owner().Find("MainMenu/ButtonEmptyEnd") gets SetData(that
+    // chapter); past the last chapter show the end of the story
 }
 
 void ScenaControler::OpenCover() {
@@ -141,8 +142,10 @@ void ScenaControler::ShowInsertName() {
 }
 
 void ScenaControler::SetScrollChapters() {
-    // PENDING(ScrollManager): if (!scrollManager) scrollManager = engine::FindComponent<ScrollManager>("Canvas/Chapters/Holder_Chapters/ChapterScroll/Scroll");
-    if (!scrollManager) return engine::Log::Error("Ne mogu da pronadjem objekat Chapters/ChapterScroll/Scroll");
+    // PENDING(ScrollManager): if (!scrollManager) scrollManager =
+    // engine::FindComponent<ScrollManager>("Canvas/Chapters/Holder_Chapters/ChapterScroll/Scroll");
+    if (!scrollManager)
+        return engine::Log::Error("Ne mogu da pronadjem objekat Chapters/ChapterScroll/Scroll");
     // PENDING(ScrollManager): scrollManager->OpenScroll("Chapter");
 }
 
@@ -152,7 +155,8 @@ void ScenaControler::RefreshChapterInterface() {
 }
 
 void ScenaControler::TestForce() {
-    // PENDING(ActionManager): engine::FindComponent<ActionManager>("Aplikacija")->DoAction(ActionStory("SetTitle_3_1"));
+    // PENDING(ActionManager):
+    // engine::FindComponent<ActionManager>("Aplikacija")->DoAction(ActionStory("SetTitle_3_1"));
 }
 
 }  // namespace quenby

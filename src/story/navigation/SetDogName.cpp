@@ -7,7 +7,8 @@ namespace quenby {
 class SetDogName final : public engine::Component {
 public:
     static void Describe(engine::Type<SetDogName>& type) {
-        type.Field("inputField", &SetDogName::inputField).Operation("SetNameOfDog", &SetDogName::SetNameOfDog);
+        type.Field("inputField", &SetDogName::inputField)
+            .Operation("SetNameOfDog", &SetDogName::SetNameOfDog);
     }
 
     void SetNameOfDog() { GlobalVariables::SetDogName(inputField->Text()); }
