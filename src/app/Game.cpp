@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/Screens.h"
 #include "engine/scene/World.h"
+#include "host/DesktopHost.h"
 
 namespace app {
 namespace {
@@ -24,7 +25,7 @@ void ShowFirstScreen() {
     engine::Screens::Configure({"Screens", "Stages"}, {"Loading", "MainMenu"});
     engine::Screens::Load(0);
     engine::World::EndFrame();
-    if (engine::World::Roots().empty()) throw std::runtime_error("the first screen cannot be loaded");
+    if (engine::Screens::Active().name.empty()) throw std::runtime_error("the first screen cannot be loaded");
 }
 
 }  // namespace
@@ -36,11 +37,17 @@ Game::Game(const Options& options, Player player) {
                                                                     .width = options.width,
                                                                     .height = options.height,
                                                                     .offscreen = player == Player::Program});
+    host = std::make_unique<host::DesktopHost>(host::HostOptions{
+        .server = options.server.empty() ? engine::Settings::GetString("contentServer") : options.server,
+        .link = options.link,
+        .hasDesktop = player == Player::Person});
     ShowFirstScreen();
 }
 
 Game::~Game() {
+    // The game may still call its host as it quits.
     engine.reset();
+    host.reset();
     engine::DataFolder::Close();
 }
 

@@ -5,6 +5,10 @@
 #include "app/Options.h"
 #include "engine/Engine.h"
 
+namespace host {
+class DesktopHost;
+}
+
 namespace app {
 
 /// The engine, the host and the game, put together and about to show the first screen.
@@ -17,8 +21,10 @@ public:
     ~Game();
 
     engine::Engine& GetEngine() { return *engine; }
+    host::DesktopHost& GetHost() { return *host; }
 
 private:
+    std::unique_ptr<host::DesktopHost> host;
     std::unique_ptr<engine::Engine> engine;
 };
 

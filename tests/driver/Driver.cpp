@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextInput.h"
+#include "host/DesktopHost.h"
 
 using namespace engine;
 
@@ -44,6 +45,11 @@ Vec2 TapPoint(std::string_view target) {
     throw Fault("no control \"" + std::string(target) + "\" can be reached");
 }
 
+nlohmann::json ToJson(const HostValue& value) {
+    if (const auto* map = std::get_if<HostMap>(&value)) return std::map(map->begin(), map->end());
+    return std::visit([](const auto& plain) { return nlohmann::json(plain); }, value);
+}
+
 }  // namespace
 
 Driver::Driver(const app::Options& options, DateTime now) : hasOwnServer(options.server.empty()) {
@@ -53,16 +59,23 @@ Driver::Driver(const app::Options& options, DateTime now) : hasOwnServer(options
         logLines.emplace_back(text);
     });
     game = std::make_unique<app::Game>(options, app::Game::Player::Program);
+    game->GetHost().GetActivity().Observe([this](std::string_view method, const HostArguments& arguments) {
+        Json values = Json::array();
+        for (const HostValue& argument : arguments) values.push_back(ToJson(argument));
+        hostCalls.push_back({{"method", method}, {"args", std::move(values)}});
+    });
 }
 
 Driver::~Driver() = default;
 
 nlohmann::json Driver::Run(std::string_view line) {
     static const std::map<std::string_view, void (Driver::*)(std::string_view, Json&)> commands{
-        {"wait", &Driver::Wait},   {"see", &Driver::See},       {"tap", &Driver::Tap},
-        {"drag", &Driver::Drag},   {"type", &Driver::Type},     {"back", &Driver::Back},
-        {"pause", &Driver::Pause}, {"resume", &Driver::Resume}, {"log", &Driver::ReadLog},
-        {"shot", &Driver::Shot},   {"listen", &Driver::Listen}, {"quit", &Driver::Quit},
+        {"wait", &Driver::Wait},         {"see", &Driver::See},         {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},         {"type", &Driver::Type},       {"back", &Driver::Back},
+        {"pause", &Driver::Pause},       {"resume", &Driver::Resume},   {"log", &Driver::ReadLog},
+        {"shot", &Driver::Shot},         {"listen", &Driver::Listen},   {"quit", &Driver::Quit},
+        {"host", &Driver::TellGame},     {"calls", &Driver::ReadCalls}, {"clock", &Driver::AdvanceClock},
+        {"net", &Driver::SwitchNetwork},
     };
     line = Trim(line);
     const std::string_view name = line.substr(0, line.find(' '));
@@ -145,6 +158,27 @@ void Driver::Pause(std::string_view, Json&) {
 
 void Driver::Resume(std::string_view, Json&) {
     game->GetEngine().SetInBackground(false);
+}
+
+void Driver::TellGame(std::string_view rest, Json&) {
+    const std::string name(rest.substr(0, rest.find(' ')));
+    const std::string_view text = rest.substr(name.size());
+    if (!host::TellBridge(name, text.empty() ? "" : Json::parse(text).get<std::string>())) {
+        throw Fault("the game has no callback \"" + name + "\"");
+    }
+}
+
+void Driver::ReadCalls(std::string_view, Json& answer) {
+    answer["calls"] = std::exchange(hostCalls, Json::array());
+}
+
+void Driver::AdvanceClock(std::string_view rest, Json&) {
+    game->GetHost().GetEmbeddedServer().AdvanceClock(ParseInt(rest));
+}
+
+void Driver::SwitchNetwork(std::string_view rest, Json&) {
+    if (rest != "on" && rest != "off") throw Fault("expected \"on\" or \"off\"");
+    game->GetHost().GetEmbeddedServer().SetReachable(rest == "on");
 }
 
 void Driver::ReadLog(std::string_view, Json& answer) {

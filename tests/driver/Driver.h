@@ -36,6 +36,10 @@ private:
     void Back(std::string_view rest, Json& answer);
     void Pause(std::string_view rest, Json& answer);
     void Resume(std::string_view rest, Json& answer);
+    void TellGame(std::string_view rest, Json& answer);
+    void ReadCalls(std::string_view rest, Json& answer);
+    void AdvanceClock(std::string_view rest, Json& answer);
+    void SwitchNetwork(std::string_view rest, Json& answer);
     void ReadLog(std::string_view rest, Json& answer);
     void Shot(std::string_view rest, Json& answer);
     void Listen(std::string_view rest, Json& answer);
@@ -44,6 +48,7 @@ private:
     void RunFrames(long count);
 
     bool hasOwnServer;
+    Json hostCalls = Json::array();
     std::mutex logMutex;
     std::vector<std::string> logLines;
     engine::Log::Subscription logListener;

@@ -96,6 +96,7 @@ void AudioMixer::TransitionTo(int snapshot, double seconds) {
 }
 
 float AudioMixer::Gain(int index) const {
+    if (areAllSilenced) return 0;
     const Group& group = groups.at(index);
     return SnapshotGain(group) * ToGain(group.decibels) * (group.parent ? Gain(*group.parent) : 1);
 }

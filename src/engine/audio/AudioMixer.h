@@ -37,6 +37,8 @@ public:
     void TransitionTo(int snapshot, double seconds);
     /// The factor on the samples of a group now, its ancestors included.
     float Gain(int group) const;
+    /// While this is set, only the sounds that are in no group are heard.
+    static void SilenceAll(bool silenced) { areAllSilenced = silenced; }
 
 private:
     struct Group {
@@ -54,6 +56,7 @@ private:
     void ReadSnapshot(const XmlElement& element);
     float SnapshotGain(const Group& group) const;
 
+    static inline bool areAllSilenced = false;
     std::vector<Group> groups;
     std::vector<Snapshot> snapshots;
     double transitionStart = 0, transitionLength = 0;

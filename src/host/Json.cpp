@@ -1,0 +1,72 @@
+#include "host/Json.h"
+
+#include <random>
+
+#include <fmt/format.h>
+
+#include "engine/core/DurableFile.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+DurableFile StateFile(std::string_view name) {
+    return DurableFile(fmt::format("Host/{}.json", name));
+}
+
+}  // namespace
+
+Json LoadState(std::string_view name) {
+    const DurableFile file = StateFile(name);
+    Json state = ParseJson(file.Read().value_or("{}"));
+    if (state.is_object()) return state;
+    file.SetAside("it is no JSON object");
+    return Json::object();
+}
+
+void SaveState(std::string_view name, const Json& state) {
+    StateFile(name).Write(ToLine(state));
+}
+
+Json ParseJson(std::string_view text) {
+    constexpr int deepest = 16;
+    return Json::parse(
+        text, [](int depth, Json::parse_event_t, Json&) { return depth <= deepest; }, false);
+}
+
+std::string ToLine(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+std::string TextAt(const Json& object, const std::string& key) {
+    const auto value = object.find(key);
+    if (value == object.end()) return "";
+    if (value->is_string()) return *value;
+    return value->is_number() || value->is_boolean() ? value->dump() : "";
+}
+
+HostMap ToMap(const Json& object) {
+    HostMap map;
+    if (!object.is_object()) return map;
+    for (const auto& member : object.items()) map.emplace_back(member.key(), TextAt(object, member.key()));
+    return map;
+}
+
+Json ToJson(const HostMap& map) {
+    Json object = Json::object();
+    for (const auto& [key, value] : map) object[key] = value;
+    return object;
+}
+
+std::string InstallationId(const std::string& purpose) {
+    Json ids = LoadState("Ids");
+    if (TextAt(ids, purpose).empty()) {
+        std::random_device chance;
+        ids[purpose] = fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
+        SaveState("Ids", ids);
+    }
+    return TextAt(ids, purpose);
+}
+
+}  // namespace host
