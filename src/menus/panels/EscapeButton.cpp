@@ -2,9 +2,10 @@
 
 #include "engine/core/Strings.h"
 #include "engine/device/Application.h"
-#include "engine/device/Keys.h"
 #include "engine/ui/Button.h"
 #include "menus/panels/ClosesOnBack.h"
+#include "platform/bridge/Input.h"
+#include "platform/bridge/ZorvaneCMS.h"
 #include "tools/model/TesterMode.h"
 
 namespace quenby {
@@ -35,8 +36,7 @@ void EscapeButton::Start() {
 }
 
 void EscapeButton::Update() {
-    // PENDING(Input): ask Input::GetKeyDown instead
-    if (!engine::Keys::WentDown(engine::Keys::back)) return;
+    if (!Input::GetKeyDown(engine::Keys::back)) return;
     if (const Button close = ClosesOnBack::Topmost()) {
         close->Click();
     } else if (popUpMenu && popUpMenu->IsActiveSelf()) {
@@ -61,7 +61,7 @@ void EscapeButton::ActOnState() const {
     };
     const std::string state = stateToEscape;  // A button may change it.
     if (state == "exit" && IsTesterMode()) return engine::Application::Quit();
-    // PENDING(ZorvaneCMS): if (state == "exit") return ZorvaneCMS::ShowAd("Exit");
+    if (state == "exit") return ZorvaneCMS::ShowAd("Exit");
     for (const auto& [name, button] : presses) {
         if (name == state && this->*button) (this->*button)->Click();
     }

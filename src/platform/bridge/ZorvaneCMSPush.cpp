@@ -5,6 +5,7 @@
 #include "engine/device/Host.h"
 #include "engine/device/PushClient.h"
 #include "engine/device/RemoteConfig.h"
+#include "menus/panels/PopUpManager.h"
 #include "platform/bridge/ZorvaneCMS.h"
 #include "platform/model/Version.h"
 #include "story/model/GeneralGlobalVariables.h"
@@ -28,7 +29,7 @@ Routine AnnounceChapters(int count) {
     while (!GlobalVariables::storyBook) co_await Seconds(0.1);
     if (count <= GlobalVariables::storyBook->numberOfStoryChapter) co_return;
     if (Screens::Active().name == "MainMenu") {
-        // PENDING(PopUpManager): FindComponent<PopUpManager>("Canvas/PopUp")->ShowUpdate();
+        PopUpManager::OfScreen()->ShowUpdate();
     } else {
         SaveManager::SetInt("ShowPopUpUpdate", 1);
         SaveManager::Save();

@@ -2,6 +2,7 @@
 #include "menus/model/Quest.h"
 #include "platform/bridge/ZorvaneCMS.h"
 #include "story/model/SaveManager.h"
+#include "story/navigation/ScenaControler.h"
 
 using namespace engine;
 
@@ -36,7 +37,8 @@ void CutChapterTimer([[maybe_unused]] const Object& bridge) {
     SaveManager::SetInt(watched, SaveManager::GetInt(watched) + 1);
     SaveManager::Save();
     // PENDING(NotificationLogic): bridge.GetComponent<NotificationLogic>()->ReduceTimeToUnlock(chapter);
-    // PENDING(ScenaControler): FindComponent<ScenaControler>("Canvas")->RefreshChapterInterface();
+    if (const Ref<ScenaControler> navigation = ScenaControler::OfScreen())
+        navigation->RefreshChapterInterface();
 }
 
 }  // namespace
