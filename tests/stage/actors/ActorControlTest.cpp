@@ -5,6 +5,7 @@
 #include "avatar/model/SavedLook.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Preferences.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "stage/actors/ActorControl.h"
 #include "story/model/StoryIndexFile.h"
@@ -158,6 +159,17 @@ TEST_F(ActorControlTest, ADressHidesTopAndBottomAndAnOutfitHidesAllPieces) {
     EXPECT_THAT(Shown("Worn"), ElementsAre("Gown"));
     actor->SetClothes("7");
     EXPECT_THAT(Shown("Worn"), ElementsAre("Suit"));
+}
+
+TEST_F(ActorControlTest, AFigureTakesFewDrawCalls) {
+    for (const char* figure : {"Me", "Taiven", "Dorvik", "Mirsel", "Branzel"}) {
+        Show(figure);
+        if (actor->actorClothesControl) actor->WearSavedLook();
+        engine::Renderer::Rehearse();
+        EXPECT_THAT(engine::Renderer::LastStats().drawCalls, testing::AllOf(testing::Gt(0), testing::Le(10)))
+            << figure;
+        actor->Owner().DestroyNow();
+    }
 }
 
 TEST_F(ActorControlTest, PropsBelongToTheirOwners) {
