@@ -1,0 +1,198 @@
+#include "stage/director/ActionManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Fault.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/Button.h"
+#include "localisation_sound/SoundManager.h"
+#include "stage/director/ActorManager.h"
+#include "stage/director/StagePaths.h"
+#include "story/model/PricedAnswers.h"
+#include "story/model/SaveManager.h"
+#include "story/model/StoryProgress.h"
+#include "story/model/StoryState.h"
+#include "story/navigation/ScenaControler.h"
+#include "story/player/NewBlog.h"
+#include "story/player/StoryManager.h"
+
+namespace quenby {
+namespace {
+
+namespace Log = engine::Log;
+
+/// A command at work: its parameters, and those who carry it out.
+struct Call {
+    const std::string& Text(std::size_t index) const { return action.Parameter(index); }
+    int Number(std::size_t index) const { return engine::ParseInt(Text(index)); }
+    bool IsOn(std::size_t index) const { return Stage::IsOn(Text(index)); }
+
+    const ActionStory& action;
+    ActionManager& actions;
+    ActorManager& actors;
+    StoryManager& story;
+};
+
+void ChoiceBuy(const Call& c) {
+    const int answer = c.Number(0);
+    if (c.Number(1) < 0) throw engine::Fault("a price cannot be negative");
+    SaveManager::SetString(PricedAnswers::markKey, "");
+    SaveManager::SetString(PricedAnswers::PriceKey(answer), c.Text(1));
+    SaveManager::Save();
+}
+
+void ShowBehindActors(std::string_view name, bool shown) {
+    Stage::Require(*Stage::Require("CanvasBack"), name)->SetActive(shown);
+}
+
+void PlayCue(std::string_view cue) {
+    SoundManager::instance->SoundAction(cue);
+}
+
+void MiniGame(const Call& c) {
+    c.story.MiniGame(c.Text(0));
+    PlayCue("MainTheme");
+}
+
+void AnimationActorStop(const Call& c) {
+    c.actions.AnimationActor(c.Text(0));
+    c.actors.AnimationActorCurrActor();
+}
+
+void ReportStoryItem(const Call& c) {
+    const std::string event = fmt::format("StortyItem|scene|{}|item|{}", c.Text(0), c.Text(1));
+    // PENDING(ZorvaneCMS): ZorvaneCMS::AnalyticsEvent(event);
+}
+
+void LoadVideo(const Call& c) {
+    c.Text(0);  // PENDING(ZorvaneCMS): ZorvaneCMS::LoadFbVideo(c.Text(0));
+}
+
+void ShowEditorButton(const Call& c) {
+    engine::FindComponent<ScenaControler>("Canvas")->ShowEditorButton(c.Text(0));
+}
+
+const std::map<std::string_view, void (*)(const Call&)> commands{
+    {"ChoiceBuy", ChoiceBuy},
+    {"SetTaivenHelmet", [](const Call& c) { c.actors.SetHelmetTaiven(c.Text(0)); }},
+    {"SetMeBowWepon", [](const Call& c) { c.actors.SetBowMe(c.Text(0)); }},
+    {"ParticleName", [](const Call& c) { ShowBehindActors(c.Text(0), c.IsOn(1)); }},
+    {"ChangeClothes", [](const Call& c) { c.actions.ChangeClothes(c.Text(0)); }},
+    {"ChangeClothesOther", [](const Call& c) { c.actions.ChangeClothesOther(c.Text(0), c.Text(1)); }},
+    {"AddRemoveClothes", [](const Call& c) { c.actions.AddRemoveClothes(c.Text(0), c.Text(1)); }},
+    {"ChangeHairstyle", [](const Call& c) { c.actors.ChangeHairStyle(c.Text(0), "Me"); }},
+    {"ChangeHairstyleOther", [](const Call& c) { c.actors.ChangeHairStyle(c.Text(0), c.Text(1)); }},
+    {"MomentAnimStay", [](const Call& c) { c.story.MomentAnimationStay(c.Text(0)); }},
+    {"MomentAnim", [](const Call& c) { c.story.MomentAnimation(); }},
+    {"MomentAnimShare", [](const Call& c) { c.story.MomentAnimationShare(); }},
+    {"ClockSet", [](const Call& c) { c.actors.ClockSet(c.Number(0), c.Number(1)); }},
+    {"ClockAnima", [](const Call& c) { c.actors.AnimationClock(c.IsOn(0)); }},
+    {"AnalitcStoryItem", ReportStoryItem},
+    {"Sentinel", [](const Call& c) { c.story.Sentinel(c.Text(0)); }},
+    {"MoveBackground", [](const Call&) {}},
+    {"MiniGame", MiniGame},
+    {"ShowEditorButton", ShowEditorButton},
+    {"SoundOn", [](const Call& c) { PlayCue(c.Text(0)); }},
+    {"SoundOff", [](const Call& c) { SoundManager::SoundStopAction(c.Text(0)); }},
+    {"SoundMaster", [](const Call& c) { SoundManager::instance->MasterVolume(c.Text(0)); }},
+    {"Vibrate", [](const Call&) { SoundManager::Vibrate(); }},
+    {"ShowChoiceser", [](const Call& c) { c.story.ShowChoiceser(); }},
+    {"Particle", [](const Call& c) { c.story.ParticleOn(c.Text(0)); }},
+    {"FoundItem", [](const Call& c) { c.story.FoundItem(); }},
+    {"FoundItem2", [](const Call& c) { c.story.FoundItem2(); }},
+    {"PhotoAnim", [](const Call& c) { c.story.PhotoAnimation(); }},
+    {"PaperAnim", [](const Call& c) { c.story.PaperAnimation(); }},
+    {"Unconscios", [](const Call& c) { c.story.UnconsciousAnimation(); }},
+    {"ShowItem", [](const Call& c) { c.story.ShowItem(c.Text(0), c.Text(1)); }},
+    {"LightRoom", [](const Call& c) { ShowBehindActors("BlackCoverLight", !c.IsOn(0)); }},
+    {"AnimationActor", [](const Call& c) { c.actions.AnimationActor(c.Text(0)); }},
+    {"AnimationActorStop", AnimationActorStop},
+    {"RealName", [](const Call& c) { c.actions.RealName(c.Text(0)); }},
+    {"ShowEditAvatar", [](const Call& c) { c.actions.ShowEditAvatar(); }},
+    {"GoToEditor", [](const Call& c) { c.story.GoToEditor(); }},
+    {"ShowChapterName", [](const Call& c) { c.story.ShowChapterName(); }},
+    {"NextScene", [](const Call& c) { GlobalVariables::SetNextScene(c.Text(0)); }},
+    {"Finished", [](const Call& c) { GlobalVariables::SetFinished(c.Text(0)); }},
+    {"SetTitle", [](const Call& c) { GlobalVariables::SetNewBlog(c.Number(0), c.Number(1)); }},
+    {"LoadFBVideo", LoadVideo},
+};
+
+std::string AsWritten(const ActionStory& action) {
+    std::string text = action.function;
+    for (const std::string& parameter : action.listParameter) text += "_" + parameter;
+    return text;
+}
+
+void Click(std::string_view button) {
+    Stage::Require(button)->GetComponent<engine::Button>()->Click();
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(ActionManager);
+
+void ActionManager::Describe(engine::Type<ActionManager>& type) {
+    type.Operation("AnimationActor", &ActionManager::AnimationActor)
+        .Operation("ChangeClothes", &ActionManager::ChangeClothes)
+        .Operation("RealName", &ActionManager::RealName)
+        .Operation("ShowEditAvatar", &ActionManager::ShowEditAvatar);
+}
+
+void ActionManager::SetUp() {
+    _actorManager = engine::FindComponent<ActorManager>(Stage::hub);
+    _storyManager = engine::FindComponent<StoryManager>(Stage::hub);
+}
+
+void ActionManager::DoActions(std::span<const ActionStory> actions) {
+    for (const ActionStory& action : actions) {
+        try {
+            DoAction(action);
+        } catch (const std::exception& fault) {
+            return Log::Error(fmt::format("The action \"{}\" failed: {}", AsWritten(action), fault.what()));
+        }
+    }
+}
+
+void ActionManager::DoAction(const ActionStory& action) {
+    if (action.function.empty()) return Log::Info("Nema akcije za ovaj deo price!!!");
+    const auto command = commands.find(action.function);
+    if (command == commands.end()) return Log::Error("Ne postoji HANDLER za funkciju : " + action.function);
+    command->second({action, *this, *_actorManager, *_storyManager});
+}
+
+void ActionManager::AnimationActor(std::string anima) {
+    GlobalVariables::strAnimActor = std::move(anima);
+    _actorManager->AnimationActorCurrActor();
+}
+
+void ActionManager::ChangeClothes(const std::string& typeClothe) {
+    _actorManager->ChangeClothes(typeClothe);
+}
+
+void ActionManager::ChangeClothesOther(const std::string& typeClothe, std::string_view /*actor*/) {
+    ChangeClothes(typeClothe);
+}
+
+void ActionManager::AddRemoveClothes(std::string_view typeClothe, std::string_view add) {
+    _actorManager->AddRemoveClothes(typeClothe, Stage::IsOn(add));
+}
+
+void ActionManager::RealName(std::string_view isOn) {
+    SaveManager::SetInt("RealName", Stage::IsOn(isOn));
+    SaveManager::Save();
+}
+
+void ActionManager::ShowEditAvatar() {
+    constexpr std::string_view awayKey = "ShowEditAvatar";
+    if (SaveManager::HasKey(awayKey)) {
+        SaveManager::DeleteKey(awayKey);
+        Click(Stage::InTalk("ButtonNext"));
+    } else {
+        Click("Canvas/Panel/ButtonEditor");
+        SaveManager::SetInt(awayKey, 1);
+    }
+    SaveManager::Save();
+}
+
+}  // namespace quenby
