@@ -14,7 +14,7 @@
 #include "story/model/StoryProgress.h"
 #include "story/model/StoryState.h"
 #include "story/navigation/ScenaControler.h"
-#include "story/player/NewBlog.h"
+#include "story/GlobalVariables.h"
 #include "story/player/StoryManager.h"
 
 namespace quenby {

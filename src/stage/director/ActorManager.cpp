@@ -8,9 +8,9 @@
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "menus/panels/MenuManager.h"
-#include "stage/director/EmotionSprite.h"
+#include "story/StorySprites.h"
 #include "stage/director/StagePaths.h"
-#include "stage/figures/ActorControl.h"
+#include "stage/actors/ActorControl.h"
 #include "story/model/LineText.h"
 #include "story/model/StoryState.h"
 #include "story/player/StoryManager.h"
@@ -135,7 +135,7 @@ void ActorManager::ShowEmotion(const Line& line) {
         if (!LineText::IsThought(line.textLine)) figure->Talk(true);
         return;
     }
-    // Voices without a sheet, such as the radio's, have no face to change.
+    // A voice with no body on stage, such as the radio, has no face to change.
     if (data->texture.empty()) return;
     const auto face = Stage::Require(*speaker, "emotion")->GetComponent<engine::Image>();
     const auto sprite = GlobalVariables::GetSpriteEmotion(emotion, *data);
