@@ -8,10 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "localisation_sound/BackgroundMusicSwitcher.h"
+#include "localisation_sound/model/Notices.h"
 #include "stage/builder/ChapterHolder.h"
 #include "stage/director/ActorManager.h"
+#include "stage/moments/MomentHolder.h"
 #include "story/model/SaveManager.h"
 #include "story/model/StoryState.h"
+#include "story/navigation/ScenaControler.h"
 #include "story/player/StoryManager.h"
 
 namespace quenby {
@@ -53,8 +56,8 @@ engine::Routine Finish(std::shared_ptr<engine::ScreenLoad> load) {
 ENGINE_COMPONENT(SceneCreator);
 
 void SceneCreator::Describe(engine::Type<SceneCreator>& type) {
-    // PENDING(MomentHolder): .Field("momentHolderScript", &SceneCreator::momentHolderScript)
-    type.Field("musicSwitcher", &SceneCreator::musicSwitcher)
+    type.Field("momentHolderScript", &SceneCreator::momentHolderScript)
+        .Field("musicSwitcher", &SceneCreator::musicSwitcher)
         .Field("actorManager", &SceneCreator::actorManager)
         .Field("storyManager", &SceneCreator::storyManager)
         .Field("transitionCover", &SceneCreator::transitionCover)
@@ -77,7 +80,7 @@ void SceneCreator::CreateScene(std::string sceneName) {
 }
 
 void SceneCreator::StartStory() {
-    if (std::exchange(isStoryWaiting, false) && !IsCovered()) storyManager->StartStory();
+    if (std::exchange(isStoryWaiting, false) && !storyManager->IsLeaving()) storyManager->StartStory();
 }
 
 engine::Routine SceneCreator::CreatingScene(std::string sceneName) {
@@ -91,7 +94,8 @@ engine::Routine SceneCreator::CreatingScene(std::string sceneName) {
     }
     IndexScenes();
     if (sceneName == "null") sceneName = SaveManager::GetString("SceneToLoad");
-    // PENDING(FrameRateOverlay): if (const auto overlay = engine::FindComponent<FrameRateOverlay>()) overlay->shouldUpdateWithScene = sceneName;
+    // PENDING(FrameRateOverlay): if (const auto overlay = engine::FindComponent<FrameRateOverlay>())
+    // overlay->shouldUpdateWithScene = sceneName;
 
     co_await engine::Seconds(stepSeconds);
     if (!Build(sceneName)) co_return;
@@ -140,7 +144,8 @@ bool SceneCreator::Build(const std::string& sceneName) {
 
 void SceneCreator::CreateMusic() {
     if (scene.audioObject) musicSwitcher->PlayAudio(scene.audioObject);
-    // PENDING(VoiceOverManager): if (VoiceOverManager::instance) VoiceOverManager::instance->LoadVoiceOver(currentChapter, Book().GetCurrentScene()->nameScene);
+    // PENDING(VoiceOverManager): if (VoiceOverManager::instance)
+    // VoiceOverManager::instance->LoadVoiceOver(currentChapter, Book().GetCurrentScene()->nameScene);
 }
 
 void SceneCreator::CreateCanvasActors() {
@@ -164,19 +169,27 @@ void SceneCreator::CreateBackground() {
 
 void SceneCreator::CreateMoments() {
     momentHolder->DestroyChildren();
-    std::vector<Ref<Object>> moments;
-    std::vector<bool> dreams;
+    if (!momentHolderScript) return;  // PENDING(Moments): drop this line once the screen has its MomentHolder
+    MomentHolder& controller = *momentHolderScript;
+    controller.moment.clear();
+    controller.momentIsDream.clear();
     if (scene.hasMoments) {
         for (const SceneContainer::Moment& record : scene.selectedMoments) {
             const Ref<Object> moment = Required(record.momentObject, "a moment").Clone(momentHolder);
             moment->SetLocalPosition({moment->LocalPosition().x, 0});
-            moments.push_back(moment);
-            dreams.push_back(record.hasGlitch);
+            controller.moment.push_back(moment);
+            controller.momentIsDream.push_back(record.hasGlitch);
         }
     }
+    controller.hasVideo = scene.hasVideo;
+    controller.hasRenderTexture = scene.hasVideo || std::ranges::count(controller.momentIsDream, true) > 0;
     if (vpReference) vpReference->DestroyNow();
-    if (scene.hasVideo) vpReference = Required(videoPlayer, "the video player").Clone();
-    // PENDING(MomentHolder): give momentHolderScript moments, dreams, hasRenderTexture, hasVideo and vpReference's enabled player; InitializeMoments()
+    if (scene.hasVideo) {
+        vpReference = Required(videoPlayer, "the video player").Clone();
+        controller.videoPlayer = vpReference->GetComponent<engine::VideoPlayer>();
+        controller.videoPlayer->SetEnabled(true);
+    }
+    controller.InitializeMoments();
 }
 
 void SceneCreator::CreateActors() {
@@ -205,7 +218,7 @@ void SceneCreator::CreateProlog() {
 
 void SceneCreator::GiveUp(std::string_view sceneName, std::string_view reason) {
     engine::Log::Error(fmt::format("The scene \"{}\" cannot be played: {}", sceneName, reason));
-    // PENDING(PopUpManager): tell the player, and go home
+    ScenaControler::OfScreen()->GoToHomeWithNotice(Notice("sceneUnplayable"));
 }
 
 }  // namespace quenby

@@ -23,8 +23,6 @@ public:
     /// Starts the story of the scene just built; only the first call after a build does so.
     void StartStory();
     void ToggleTransition() {}
-    /// The cover is closed or closing: the stage is being built, or the player is on the way elsewhere.
-    bool IsCovered() const { return !transitionCover->GetBool("IsOpen"); }
 
     void SetUp() override { instance = this; }
 
@@ -41,7 +39,7 @@ private:
     void CreateProlog();
     void GiveUp(std::string_view sceneName, std::string_view reason);
 
-    // PENDING(MomentHolder): engine::Ref<MomentHolder> momentHolderScript;
+    engine::Ref<MomentHolder> momentHolderScript;
     engine::Ref<BackgroundMusicSwitcher> musicSwitcher;
     engine::Ref<ActorManager> actorManager;
     engine::Ref<StoryManager> storyManager;

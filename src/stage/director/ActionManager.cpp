@@ -9,12 +9,12 @@
 #include "localisation_sound/SoundManager.h"
 #include "stage/director/ActorManager.h"
 #include "stage/director/StagePaths.h"
+#include "story/GlobalVariables.h"
 #include "story/model/PricedAnswers.h"
 #include "story/model/SaveManager.h"
 #include "story/model/StoryProgress.h"
 #include "story/model/StoryState.h"
 #include "story/navigation/ScenaControler.h"
-#include "story/GlobalVariables.h"
 #include "story/player/StoryManager.h"
 
 namespace quenby {
@@ -70,7 +70,7 @@ void LoadVideo(const Call& c) {
 }
 
 void ShowEditorButton(const Call& c) {
-    engine::FindComponent<ScenaControler>("Canvas")->ShowEditorButton(c.Text(0));
+    ScenaControler::OfScreen()->ShowEditorButton(c.Text(0));
 }
 
 const std::map<std::string_view, void (*)(const Call&)> commands{

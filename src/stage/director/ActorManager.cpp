@@ -8,9 +8,9 @@
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "menus/panels/MenuManager.h"
-#include "story/StorySprites.h"
-#include "stage/director/StagePaths.h"
 #include "stage/actors/ActorControl.h"
+#include "stage/director/StagePaths.h"
+#include "story/StorySprites.h"
 #include "story/model/LineText.h"
 #include "story/model/StoryState.h"
 #include "story/player/StoryManager.h"
@@ -69,7 +69,7 @@ void ActorManager::Describe(engine::Type<ActorManager>& type) {
 }
 
 void ActorManager::InitializeActorManager() {
-    _menuManager = engine::FindComponent<MenuManager>("Canvas");
+    _menuManager = MenuManager::OfScreen();
     _storyManager = engine::FindComponent<StoryManager>(Stage::hub);
     actorCamera = Stage::Require("Actor Camera");
     const auto background = engine::FindComponent<Animator>("CanvasBack/Panel/Background");
@@ -135,7 +135,7 @@ void ActorManager::ShowEmotion(const Line& line) {
         if (!LineText::IsThought(line.textLine)) figure->Talk(true);
         return;
     }
-    // A voice with no body on stage, such as the radio, has no face to change.
+    // An actor without a sheet has no face to change.
     if (data->texture.empty()) return;
     const auto face = Stage::Require(*speaker, "emotion")->GetComponent<engine::Image>();
     const auto sprite = GlobalVariables::GetSpriteEmotion(emotion, *data);

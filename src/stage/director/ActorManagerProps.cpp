@@ -7,6 +7,8 @@
 #include "menus/panels/MenuManager.h"
 #include "stage/director/ActorManager.h"
 #include "stage/director/StagePaths.h"
+#include "stage/props/PhoneManager.h"
+#include "stage/props/SMSManager.h"
 #include "story/model/StoryState.h"
 
 namespace quenby {
@@ -50,9 +52,9 @@ bool ActorManager::RunPropAnimation(std::string_view animation, Object& object) 
     if ((animation == "SMSnotif" || animation == "SMSopen") && isA("SMS")) {
         PhoneOf<Animator>(object)->SetTrigger(animation == "SMSnotif" ? "notification" : "open");
     } else if ((animation == "SMSMe" || animation == "SMSOther") && isA("Chat")) {
-        // PENDING(SMSManager): PhoneOf<SMSManager>(object)->AddMessage(animation == "SMSMe");
+        PhoneOf<SMSManager>(object)->AddMessage(animation == "SMSMe");
     } else if ((animation == "InCall" || animation == "Call") && (isA("Phone") || isA("phone"))) {
-        // PENDING(PhoneManager): PhoneOf<PhoneManager>(object)->InCall(animation == "InCall");
+        PhoneOf<PhoneManager>(object)->InCall(animation == "InCall");
     } else if (animation == "Phone" && isA("Phone")) {
         _menuManager->PlayOpenSingleAnimaton(PhoneOf<Animator>(object));
     } else if ((animation == "MirselMaramaOn" || animation == "MirselMaramaOff") && GetActor("Mirsel")) {

@@ -24,7 +24,8 @@ void MotionBackground::Update() {
 void MotionBackground::Drift(engine::Vec2 tilt) {
     horizontal = WithoutTremor(tilt.x);
     vertical = WithoutTremor(tilt.y);
-    newPosition = glm::clamp(newPosition - engine::Vec2(horizontal, vertical) * speed, -movementRange, movementRange);
+    newPosition =
+        glm::clamp(newPosition - engine::Vec2(horizontal, vertical) * speed, -movementRange, movementRange);
     Owner().SetLocalPosition(newPosition);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "story/player/TextBoxShadow.h"
 
 namespace quenby {
 
@@ -13,8 +13,7 @@ public:
     void RemoveTextBoxShadow();
 
 private:
-    // PENDING(TextBoxShadow): engine::Ref<TextBoxShadow> textScript;
-    engine::Ref<engine::Component> textScript;
+    engine::Ref<TextBoxShadow> textScript;
 };
 
 }  // namespace quenby

@@ -7,6 +7,8 @@
 #include "localisation_sound/SoundManager.h"
 #include "menus/panels/MenuManager.h"
 #include "menus/panels/PopUpManager.h"
+#include "stage/builder/SceneCreator.h"
+#include "stage/director/ActionManager.h"
 #include "story/GlobalVariables.h"
 #include "story/model/SaveManager.h"
 #include "story/model/StoryPaths.h"
@@ -128,7 +130,7 @@ void ScenaControler::GoToNextSceneAfterAnima() {
     } else if (!IsOn("Gameplay")) {
         engine::Screens::Load("Gameplay");
     } else {
-        // PENDING(SceneCreator): SceneCreator::instance->CreateScene(scene->nameScene);
+        SceneCreator::instance->CreateScene(scene->nameScene);
     }
 }
 

@@ -22,10 +22,6 @@ namespace Log = engine::Log;
 
 constexpr double voiceDelay = 0.1, sceneEndDelay = 0.2;
 
-engine::Ref<ScenaControler> Navigation() {
-    return engine::FindComponent<ScenaControler>("Canvas");
-}
-
 engine::Asset<engine::AudioClip> VoiceOf([[maybe_unused]] const std::string& key) {
     // PENDING(VoiceOverManager): the clip of VoiceOverManager::instance->voiceOver under key, or none
     return nullptr;
@@ -55,7 +51,7 @@ void StoryManager::Describe(engine::Type<StoryManager>& type) {
 }
 
 void StoryManager::SetUp() {
-    _menuManager = engine::FindComponent<MenuManager>("Canvas");
+    _menuManager = MenuManager::OfScreen();
     _actorManager = engine::FindComponent<ActorManager>(Stage::hub);
     _actionManager = engine::FindComponent<ActionManager>(Stage::hub);
     _blackCoverChoiceser = Stage::Require("Talk/BlackCoverChoiceser");
@@ -87,7 +83,8 @@ void StoryManager::NumberCurrentItem() {
     }
     if (const auto line = Book().GetCurrentLine()) return Book().GenerateRealStoryItemNum(line->textLine);
     const auto lines = std::dynamic_pointer_cast<StoryLine>(item);
-    if (lines && !lines->listLines.empty()) Book().GenerateRealStoryItemNum(lines->listLines.back()->textLine);
+    if (lines && !lines->listLines.empty())
+        Book().GenerateRealStoryItemNum(lines->listLines.back()->textLine);
 }
 
 void StoryManager::ResetStory() {
@@ -120,7 +117,7 @@ void StoryManager::Next() {
 }
 
 bool StoryManager::IsLeaving() const {
-    return SceneCreator::instance && SceneCreator::instance->IsCovered();
+    return ScenaControler::OfScreen()->IsLeaving();
 }
 
 std::string StoryManager::VoiceKey(int line) const {
@@ -170,7 +167,7 @@ void StoryManager::WaitForSaveManager() {
     Log::Info("StoryManager: WaitForSaveManager: Dobili smo scenu: " + next->nameScene);
     // Whoever has just asked for another screen gets there, and comes back to the next scene.
     if (IsLeaving()) return GlobalVariables::SaveCurrentProgress();
-    Navigation()->GoToNextScene();
+    ScenaControler::OfScreen()->GoToNextScene();
 }
 
 void StoryManager::EndOfChapter() {
@@ -180,13 +177,13 @@ void StoryManager::EndOfChapter() {
         return EndOfStory();
     }
     Log::Info("StoryManager: EndOfChapter: Sledeci chapter: " + next->name);
-    Navigation()->GoToEndMenu();
+    ScenaControler::OfScreen()->GoToEndMenu();
 }
 
 void StoryManager::EndOfStory() {
-    if (engine::Screens::Active().name != "MainMenu") return Navigation()->GoToEndMenu();
+    if (engine::Screens::Active().name != "MainMenu") return ScenaControler::OfScreen()->GoToEndMenu();
     GlobalVariables::ResetStory();
-    Navigation()->GoToNextScene();
+    ScenaControler::OfScreen()->GoToNextScene();
 }
 
 }  // namespace quenby

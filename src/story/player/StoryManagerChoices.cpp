@@ -49,7 +49,8 @@ bool IsPriced(int answer, StoryManager::Kind kind) {
 }
 
 std::string AnswerText(const Answer& answer, StoryManager::Kind kind) {
-    const std::string_view dog = kind == StoryManager::Quest ? LineText::dogMark : GlobalVariables::strDogName;
+    const std::string_view dog =
+        kind == StoryManager::Quest ? LineText::dogMark : GlobalVariables::strDogName;
     return LineText::WithNames(LineText::Shaped(answer.textAnswer), GlobalVariables::strMyName, dog);
 }
 
@@ -61,7 +62,8 @@ std::string OwnedKey(int outfit) {
 ClothesAnswers::AnswerInfo OutfitOf(int answer) {
     const std::string name = fmt::format("Answer_{}", answer);
     const ChapterHolder& chapter = *ChapterHolder::instance;
-    if (answer < chapter.ClothesAnswerCount()) return {chapter.GetClothesId(name), chapter.GetClothesThumbnail(name)};
+    if (answer < chapter.ClothesAnswerCount())
+        return {chapter.GetClothesId(name), chapter.GetClothesThumbnail(name)};
     engine::Log::Error(fmt::format("The chapter has no clothes answer \"{}\"", name));
     return {};
 }
@@ -94,7 +96,8 @@ void StoryManager::ShowChoiceserClothes() {
         const auto [outfit, thumbnail] = OutfitOf(i);
         if (SaveManager::GetInt(OwnedKey(outfit)) == 1) SaveManager::DeleteKey(PriceKey(i));
         if (outfit != noOutfit) preselected = i;
-        const auto picture = Stage::Require(*listBtnAnswersClothes[i], "Thumbnail")->GetComponent<engine::Image>();
+        const auto picture =
+            Stage::Require(*listBtnAnswersClothes[i], "Thumbnail")->GetComponent<engine::Image>();
         picture->SetSprite(thumbnail);
         picture->SetEnabled(thumbnail != nullptr);
     }
@@ -138,7 +141,8 @@ void StoryManager::ChoseAnswerClothes(Object button) {
     if (openChoice != Clothes) return;
     indexForClothes = IndexOf(listBtnAnswersClothes, button);
     chosenClothesToUnlock = OutfitOf(indexForClothes).clothesId;
-    for (const Object& other : listBtnAnswersClothes) Stage::Require(*other, "Selected")->SetActive(other == button);
+    for (const Object& other : listBtnAnswersClothes)
+        Stage::Require(*other, "Selected")->SetActive(other == button);
     if (chosenClothesToUnlock == noOutfit) {
         _actorManager->ChangeEmotion("Me", ActorEmotion::Sad);
         _actorManager->RevertClothes();
@@ -156,7 +160,8 @@ void StoryManager::ConfirmClothes() {
 void StoryManager::Buy(int index, Kind kind) {
     if (IsLeaving()) return;
     if (!IsPriced(index, kind)) return SetAnswerFromChoice(index, kind);
-    // PENDING(ShopManager): ShopManager::Instance()->ChoiceBuy(index, SaveManager::GetString(PriceKey(index)), kind, this);
+    // PENDING(ShopManager): ShopManager::Instance()->ChoiceBuy(index,
+    // SaveManager::GetString(PriceKey(index)), kind, this);
 }
 
 void StoryManager::SetAnswerFromChoice(int index, int kind) {
@@ -164,7 +169,8 @@ void StoryManager::SetAnswerFromChoice(int index, int kind) {
     const Kind panel = *openChoice;
     const bool wasPaid = IsPriced(index, panel);
     ClearChoiceBuy();
-    const std::vector<ActionStory> actions = index >= 0 ? Book().SetAnswer(index) : std::vector<ActionStory>();
+    const std::vector<ActionStory> actions =
+        index >= 0 ? Book().SetAnswer(index) : std::vector<ActionStory>();
     CloseChoice(panel);
     if (panel == Clothes) KeepChosenClothes();
     // The coins are already gone from the save, so what they bought must be in it too.
@@ -233,7 +239,8 @@ void StoryManager::LateUpdate() {
     const float height = box.WorldPosition().y;
     if (GlobalVariables::isChoserAnima != 1) {
         if (height <= oldChoiceserTextHolder.y) isSetOldValue = false;
-    } else if (openChoice && box.Parent() != choiceserTextHolder && height <= choiceserTextHolder->WorldPosition().y) {
+    } else if (openChoice && box.Parent() != choiceserTextHolder &&
+               height <= choiceserTextHolder->WorldPosition().y) {
         box.SetParent(choiceserTextHolder);
         box.SetLocalPosition({box.LocalPosition().x, 10});
     }

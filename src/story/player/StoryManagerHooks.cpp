@@ -3,6 +3,8 @@
 #include "engine/text/Label.h"
 #include "localisation_sound/model/ChosenLanguage.h"
 #include "stage/director/StagePaths.h"
+#include "stage/moments/MomentHolder.h"
+#include "stage/props/MiniGameInScene.h"
 #include "story/model/GeneralGlobalVariables.h"
 #include "story/model/StoryState.h"
 #include "story/navigation/ScenaControler.h"
@@ -35,9 +37,12 @@ std::string TitleOf(const StoryChapter& chapter) {
 }  // namespace
 
 void StoryManager::ShowChapterName() {
-    if (const Object prolog = engine::Find(Stage::InTalk("PrologHolder/BackgroundProlog"))) prolog->SetActive(true);
+    if (const Object prolog = engine::Find(Stage::InTalk("PrologHolder/BackgroundProlog")))
+        prolog->SetActive(true);
     const Object title = Stage::Require(Stage::InTalk("ChapterName"));
-    Stage::Require(*title, "Holder/Text")->GetComponent<engine::Label>()->SetText(TitleOf(*Book().GetCurrentChapter()));
+    Stage::Require(*title, "Holder/Text")
+        ->GetComponent<engine::Label>()
+        ->SetText(TitleOf(*Book().GetCurrentChapter()));
     Replay(*title);
 }
 
@@ -69,8 +74,8 @@ void StoryManager::MomentAnimationShare() {
     Replay("MomentShare");
 }
 
-void StoryManager::MomentAnimationStay([[maybe_unused]] const std::string& command) {
-    // PENDING(MomentHolder): MomentHolder::instance->Toggle(command);
+void StoryManager::MomentAnimationStay(const std::string& command) {
+    MomentHolder::instance->Toggle(command);
 }
 
 void StoryManager::ParticleOn(std::string_view onOrOff) {
@@ -82,8 +87,8 @@ void StoryManager::ParticleOn(std::string_view onOrOff) {
     particles->Play();
 }
 
-void StoryManager::MiniGame([[maybe_unused]] const std::string& animal) {
-    // PENDING(MiniGameInScene): MiniGameInScene::animalName = animal;
+void StoryManager::MiniGame(const std::string& animal) {
+    MiniGameInScene::animalName = animal;
     Replay("MiniGame");
 }
 
@@ -99,7 +104,7 @@ void StoryManager::ShowItem(const std::string& item, std::string_view onOrOff) {
 
 void StoryManager::GoToEditor() {
     Book().SetCurrentLine(Book().GetCurrentNumOfLine() + 1);
-    engine::FindComponent<ScenaControler>("Canvas")->GoToEditorCharacter();
+    ScenaControler::OfScreen()->GoToEditorCharacter();
 }
 
 void StoryManager::BallAnimation(std::string_view trigger) {

@@ -6,6 +6,8 @@
 #include "menus/panels/MenuManager.h"
 #include "stage/director/ActorManager.h"
 #include "stage/director/StagePaths.h"
+#include "stage/moments/MomentHolder.h"
+#include "stage/props/SMSManager.h"
 #include "story/model/LineText.h"
 #include "story/model/PlayerProfile.h"
 #include "story/player/StoryManager.h"
@@ -32,23 +34,23 @@ std::string WithLiteralNames(std::string_view text) {
                                Label::Escape(GlobalVariables::strDogName));
 }
 
-void SetTextWritting([[maybe_unused]] bool isWriting) {
-    // PENDING(MomentHolder): if (MomentHolder::instance) MomentHolder::instance->textWritting = isWriting;
+void SetTextWritting(bool isWriting) {
+    if (MomentHolder::instance) MomentHolder::instance->textWritting = isWriting;
 }
 
 /// Closes a moment or a video that is over. False while the story must wait for one that still runs.
 bool LeaveMoment() {
-    // PENDING(MomentHolder): the rest of this function
-    // const Ref<MomentHolder> moment = MomentHolder::instance;
-    // if (!moment || !(moment->startedAnimation || moment->startedVideo)) return true;
-    // if (!moment->stoppedAnimation && !moment->stoppedVideo) {
-    //     return (moment->startedAnimation && !moment->momentEndCalled) || (moment->startedVideo && !moment->videoEndCalled);
-    // }
-    // if (moment->momentEndCalled) {
-    //     moment->CloseMoment();
-    // } else if (moment->videoEndCalled) {
-    //     moment->ContinueAfterVideo();
-    // }
+    const Ref<MomentHolder> moment = MomentHolder::instance;
+    if (!moment || !(moment->startedAnimation || moment->startedVideo)) return true;
+    if (!moment->stoppedAnimation && !moment->stoppedVideo) {
+        return (moment->startedAnimation && !moment->momentEndCalled) ||
+               (moment->startedVideo && !moment->videoEndCalled);
+    }
+    if (moment->momentEndCalled) {
+        moment->CloseMoment();
+    } else if (moment->videoEndCalled) {
+        moment->ContinueAfterVideo();
+    }
     return true;
 }
 
@@ -66,12 +68,13 @@ void TextBox::Describe(engine::Type<TextBox>& type) {
 }
 
 void TextBox::SetUp() {
-    _menuManager = engine::FindComponent<MenuManager>("Canvas");
+    _menuManager = MenuManager::OfScreen();
     _storyManager = engine::FindComponent<StoryManager>(Stage::hub);
     _actorManager = engine::FindComponent<ActorManager>(Stage::hub);
     _storyManager->_textBox = this;
     textLine = Stage::Require(Owner(), "Text")->GetComponent<Label>();
-    if (const Ref<Object> button = Owner().Find("../ButtonEOL")) btnEndOfLine = button->GetComponent<engine::Button>();
+    if (const Ref<Object> button = Owner().Find("../ButtonEOL"))
+        btnEndOfLine = button->GetComponent<engine::Button>();
     btnNext = Stage::Require(Owner(), "../ButtonNext")->GetComponent<engine::Button>();
     textLine->SetAlign(IsRightToLeft() ? engine::Align::Right : engine::Align::Left);
     textLine->SetVerticalAlign(engine::VerticalAlign::Top);
@@ -166,7 +169,7 @@ void TextBox::ShowTextEnded() {
     ShowArrow(goesOn);
     const Ref<Object> speaker = _actorManager->GetCurrentActor();
     if (speaker && engine::Contains(speaker->Name(), "Chat_Sms")) {
-        // PENDING(SMSManager): Stage::Require(*speaker, "Phone")->GetComponent<SMSManager>()->PushToOld();
+        Stage::Require(*speaker, "Phone")->GetComponent<SMSManager>()->PushToOld();
     }
 }
 
