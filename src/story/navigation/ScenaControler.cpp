@@ -157,8 +157,7 @@ void ScenaControler::RefreshChapterInterface() {
 }
 
 void ScenaControler::TestForce() {
-    // PENDING(ActionManager):
-    // engine::FindComponent<ActionManager>("Aplikacija")->DoAction(ActionStory("SetTitle_3_1"));
+    engine::FindComponent<ActionManager>("Aplikacija")->DoAction(ActionStory("SetTitle_3_1"));
 }
 
 }  // namespace quenby

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "support/Player.h"
+
+namespace tests {
+
+/// Reads the story as a player does, by taps alone: on stage, in chats, and through the editor and the blog
+/// when the story leads there.
+class Reader {
+public:
+    explicit Reader(Player& player) : player(player) {}
+
+    /// Before `Player::Start`: the saved position, by 0-based indexes.
+    void PresetPosition(int chapter, int scene, int item = 0, int line = 0, int answer = -1);
+    /// From the main menu into the chapter that its preview offers.
+    void OpenStory();
+
+    /// Each of these taps on until its goal holds, and ends the test when the story stops moving before that.
+    void ReadUntil(std::string_view what, const std::function<bool()>& holds);
+    /// Leaves that line complete on screen.
+    void ReadUntilLine(std::string_view piece);
+    /// Leaves the choice open, with all its answers shown.
+    void ReadUntilChoice();
+    void ReadUntilScreen(std::string_view name);
+    /// Takes an answer of the open choice.
+    void Answer(int index);
+
+    /// The text in the text box, with its rows joined.
+    std::string Line();
+
+    /// Picks the answer to each choice that is met on the way, from the answers' texts.
+    std::function<int(const std::vector<std::string>& answers)> choose = [](const auto&) { return 0; };
+    /// The lines that were read on stage, in order.
+    std::vector<std::string> lines;
+
+private:
+    bool Step();
+    std::vector<std::string> AnswerTexts();
+
+    Player& player;
+};
+
+}  // namespace tests
