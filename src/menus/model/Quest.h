@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,10 @@ enum class QuestType { BasicRate, OutfitChange, CorrectRate, PlayChapter, WatchA
 struct Quest {
     /// Ignores a number that is no type.
     void SetQuestType(int number);
+    bool IsComplete() const { return currentProgress >= goal; }
+    std::int64_t ClaimReward() const { return std::int64_t{2} * reward; }
+    /// The claim, and what the videos before the last one pay.
+    std::int64_t TotalReward() const;
 
     std::string title, description;
     /// The coins of one reward.
