@@ -2,7 +2,8 @@
 
 #include "menus/model/Quest.h"
 
-/// Both read the quest catalogue in the chosen language. One that cannot be read is logged and gives no quest.
+/// Both read the quest catalogue in the chosen language. One that cannot be read is logged and gives no
+/// quest.
 namespace quenby::Parser {
 
 /// Draws a new day's quest, and clears the saved progress and claim.

@@ -5,7 +5,7 @@
 #include "menus/model/QuestDay.h"
 #include "menus/panels/MenuManager.h"
 #include "menus/quest/QuestInterface.h"
-#include "menus/shell/Aplikacija.h"
+// PENDING(Aplikacija): #include "menus/shell/Aplikacija.h"
 #include "platform/bridge/ZorvaneCMS.h"
 #include "platform/network/InternetManager.h"
 #include "story/model/SaveManager.h"
@@ -30,17 +30,16 @@ ENGINE_COMPONENT(QuestControl);
 
 void QuestControl::Describe(engine::Type<QuestControl>& type) {
     type.Field("questPreview", &QuestControl::questPreview)
-.Field("panel", &QuestControl::panel)
-.Field("timer", &QuestControl::timer)
-.Field("questSprite", &QuestControl::questSprite)
-.Field("questCompleteIndicator", &QuestControl::questCompleteIndicator)
-.Field("questClaimedIndicator", &QuestControl::questClaimedIndicator)
-.Field("goButton", &QuestControl::goButton)
-.Field("badge", &QuestControl::badge)
-.Operation("InitializeQuest", &QuestControl::InitializeQuest)
-.Operation("Open", &QuestControl::Open)
-.Operation("GoBtn", &QuestControl::GoBtn)
-;
+        .Field("panel", &QuestControl::panel)
+        .Field("timer", &QuestControl::timer)
+        .Field("questSprite", &QuestControl::questSprite)
+        .Field("questCompleteIndicator", &QuestControl::questCompleteIndicator)
+        .Field("questClaimedIndicator", &QuestControl::questClaimedIndicator)
+        .Field("goButton", &QuestControl::goButton)
+        .Field("badge", &QuestControl::badge)
+        .Operation("InitializeQuest", &QuestControl::InitializeQuest)
+        .Operation("Open", &QuestControl::Open)
+        .Operation("GoBtn", &QuestControl::GoBtn);
 }
 
 void QuestControl::OnEnable() {
@@ -107,9 +106,9 @@ void QuestControl::GoBtn() const {
     switch (currentQuest->type) {
         case QuestType::BasicRate:
         case QuestType::CorrectRate:
-            return Aplikacija::GoToRating();
+            // PENDING(Aplikacija): return Aplikacija::GoToRating();
         case QuestType::OutfitChange:
-            Aplikacija::GoToEditor();
+            // PENDING(Aplikacija): Aplikacija::GoToEditor();
             GlobalVariables::shouldGoBackToHome = true;
             return;
         case QuestType::PlayChapter:

@@ -6,16 +6,15 @@ ENGINE_COMPONENT(QuestInterface);
 
 void QuestInterface::Describe(engine::Type<QuestInterface>& type) {
     type.Field("questTitle", &QuestInterface::questTitle)
-.Field("questDescription", &QuestInterface::questDescription)
-.Field("questReward", &QuestInterface::questReward)
-.Field("questSprite", &QuestInterface::questSprite)
-.Field("watchAdObjects", &QuestInterface::watchAdObjects)
-.Field("lockedObjects", &QuestInterface::lockedObjects)
-.Field("collectedObjects", &QuestInterface::collectedObjects)
-.Field("noQuest", &QuestInterface::noQuest)
-.Operation("UpdateQuest", &QuestInterface::UpdateQuest)
-.Operation("UpdateButton", &QuestInterface::UpdateButton)
-;
+        .Field("questDescription", &QuestInterface::questDescription)
+        .Field("questReward", &QuestInterface::questReward)
+        .Field("questSprite", &QuestInterface::questSprite)
+        .Field("watchAdObjects", &QuestInterface::watchAdObjects)
+        .Field("lockedObjects", &QuestInterface::lockedObjects)
+        .Field("collectedObjects", &QuestInterface::collectedObjects)
+        .Field("noQuest", &QuestInterface::noQuest)
+        .Operation("UpdateQuest", &QuestInterface::UpdateQuest)
+        .Operation("UpdateButton", &QuestInterface::UpdateButton);
 }
 
 void QuestInterface::UpdateQuest() {

@@ -8,11 +8,10 @@ class QuestLanguageManager final : public engine::Component {
 public:
     static void Describe(engine::Type<QuestLanguageManager>& type) {
         type.Field("header", &QuestLanguageManager::header)
-.Field("reset", &QuestLanguageManager::reset)
-.Field("collectedTexts", &QuestLanguageManager::collectedTexts)
-.Field("watchAdTexts", &QuestLanguageManager::watchAdTexts)
-.Field("lockedTexts", &QuestLanguageManager::lockedTexts)
-;
+            .Field("reset", &QuestLanguageManager::reset)
+            .Field("collectedTexts", &QuestLanguageManager::collectedTexts)
+            .Field("watchAdTexts", &QuestLanguageManager::watchAdTexts)
+            .Field("lockedTexts", &QuestLanguageManager::lockedTexts);
     }
 
     void OnEnable() override {

@@ -7,11 +7,10 @@ class AwardAmountManager final : public engine::Component {
 public:
     static void Describe(engine::Type<AwardAmountManager>& type) {
         type.Field("awards", &AwardAmountManager::awards)
-.Field("discountedAwards", &AwardAmountManager::discountedAwards)
-.Field("discounts", &AwardAmountManager::discounts)
-.Field("slashes", &AwardAmountManager::slashes)
-.Field("manager", &AwardAmountManager::manager)
-;
+            .Field("discountedAwards", &AwardAmountManager::discountedAwards)
+            .Field("discounts", &AwardAmountManager::discounts)
+            .Field("slashes", &AwardAmountManager::slashes)
+            .Field("manager", &AwardAmountManager::manager);
     }
 
 private:

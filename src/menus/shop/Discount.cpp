@@ -10,7 +10,9 @@ public:
         type.Operation("ClosePromo", &Discount::ClosePromo).Operation("OpenShop", &Discount::OpenShop);
     }
 
-    void ClosePromo() const { MenuManager::OfScreen()->PlayStopSingleAnimaton(GetComponent<engine::Animator>()); }
+    void ClosePromo() const {
+        MenuManager::OfScreen()->PlayStopSingleAnimaton(GetComponent<engine::Animator>());
+    }
 
     void OpenShop() const {
         ClosePromo();

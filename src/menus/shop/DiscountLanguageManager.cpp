@@ -8,9 +8,8 @@ class DiscountLanguageManager final : public engine::Component {
 public:
     static void Describe(engine::Type<DiscountLanguageManager>& type) {
         type.Field("promoTop", &DiscountLanguageManager::promoTop)
-.Field("promobottom", &DiscountLanguageManager::promobottom)
-.Field("promobutton", &DiscountLanguageManager::promobutton)
-;
+            .Field("promobottom", &DiscountLanguageManager::promobottom)
+            .Field("promobutton", &DiscountLanguageManager::promobutton);
     }
 
     void OnEnable() override {

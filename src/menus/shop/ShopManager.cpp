@@ -1,61 +1,59 @@
 #include "menus/shop/ShopManager.h"
 
 #include "engine/core/Log.h"
-#include "menus/chapters/PopUpControl.h"
-#include "menus/legacy/CooldownChecker.h"
+// PENDING(PopUpControl): #include "menus/chapters/PopUpControl.h"
+// PENDING(CooldownChecker): #include "menus/legacy/CooldownChecker.h"
 #include "menus/model/Coins.h"
 #include "menus/quest/QuestControl.h"
 #include "story/model/SaveManager.h"
-#include "story/player/StoryManager.h"
+// PENDING(StoryManager): #include "story/player/StoryManager.h"
 
 namespace quenby {
 
 ENGINE_COMPONENT(ShopManager);
 
 void ShopManager::Describe(engine::Type<ShopManager>& type) {
-    type
-.Field("coinsText", &ShopManager::coinsText)
-.Field("coinsShopText", &ShopManager::coinsShopText)
-.Field("coinsChaptersText", &ShopManager::coinsChaptersText)
-.Field("coinsDailyText", &ShopManager::coinsDailyText)
-.Field("PopUpHolder", &ShopManager::PopUpHolder)
-.Field("regularSprite", &ShopManager::regularSprite)
-.Field("selectedsprite", &ShopManager::selectedsprite)
-.Field("coinPackages", &ShopManager::coinPackages)
-.Field("specialPackages", &ShopManager::specialPackages)
-.Field("coinPackagesPanel", &ShopManager::coinPackagesPanel)
-.Field("specialPackagesPanel", &ShopManager::specialPackagesPanel)
-.Field("shopBtn", &ShopManager::shopBtn)
-.Field("watchAdsButton", &ShopManager::watchAdsButton)
-.Field("coinParticle", &ShopManager::coinParticle)
-.Field("claimedSprite", &ShopManager::claimedSprite)
-.Field("promoAnimator", &ShopManager::promoAnimator)
-.Field("promotionActive", &ShopManager::promotionActive)
-.Field("promotionId", &ShopManager::promotionId)
-.Field("promotionMultiplier", &ShopManager::promotionMultiplier)
-.Field("checker", &ShopManager::checker)
-.Field("questController", &ShopManager::questController)
-.Field("specialAward", &ShopManager::specialAward)
-.Field("specialAwardId", &ShopManager::specialAwardId)
-.Field("specialAwardAmount", &ShopManager::specialAwardAmount)
-.Field("specialAwardingPanel", &ShopManager::specialAwardingPanel)
-.Field("noAdsAnim", &ShopManager::noAdsAnim)
-.Operation("RefreshCoins", &ShopManager::RefreshCoins)
-.Operation("AwardCoins", &ShopManager::AwardCoins)
-.Operation("ChoiceBuyConfirm", &ShopManager::ChoiceBuyConfirm)
-.Operation("OpenPopUpForChapter", &ShopManager::OpenPopUpForChapter)
-.Operation("QuestClaim", &ShopManager::QuestClaim)
-.Operation("ClaimSpecialReward", &ShopManager::ClaimSpecialReward)
-.Operation("InstantiateCoinsAtObject", &ShopManager::InstantiateCoinsAtObject)
-.Operation("DisplayShop", &ShopManager::DisplayShop)
-.Operation("DisplayQuest", &ShopManager::DisplayQuest)
-.Operation("DisplayNoAds", &ShopManager::DisplayNoAds)
-.Operation("SelectShopPanel", &ShopManager::SelectShopPanel)
-.Operation("RefreshShop", &ShopManager::RefreshShop)
-.Operation("ActivateShop", &ShopManager::ActivateShop)
-.Operation("ShowPromoPanel", &ShopManager::ShowPromoPanel)
-.Operation("ClosePromoPanel", &ShopManager::ClosePromoPanel)
-;
+    type.Field("coinsText", &ShopManager::coinsText)
+        .Field("coinsShopText", &ShopManager::coinsShopText)
+        .Field("coinsChaptersText", &ShopManager::coinsChaptersText)
+        .Field("coinsDailyText", &ShopManager::coinsDailyText)
+        // PENDING(PopUpControl): .Field("PopUpHolder", &ShopManager::PopUpHolder)
+        .Field("regularSprite", &ShopManager::regularSprite)
+        .Field("selectedsprite", &ShopManager::selectedsprite)
+        .Field("coinPackages", &ShopManager::coinPackages)
+        .Field("specialPackages", &ShopManager::specialPackages)
+        .Field("coinPackagesPanel", &ShopManager::coinPackagesPanel)
+        .Field("specialPackagesPanel", &ShopManager::specialPackagesPanel)
+        .Field("shopBtn", &ShopManager::shopBtn)
+        .Field("watchAdsButton", &ShopManager::watchAdsButton)
+        .Field("coinParticle", &ShopManager::coinParticle)
+        .Field("claimedSprite", &ShopManager::claimedSprite)
+        .Field("promoAnimator", &ShopManager::promoAnimator)
+        .Field("promotionActive", &ShopManager::promotionActive)
+        .Field("promotionId", &ShopManager::promotionId)
+        .Field("promotionMultiplier", &ShopManager::promotionMultiplier)
+        // PENDING(CooldownChecker): .Field("checker", &ShopManager::checker)
+        .Field("questController", &ShopManager::questController)
+        .Field("specialAward", &ShopManager::specialAward)
+        .Field("specialAwardId", &ShopManager::specialAwardId)
+        .Field("specialAwardAmount", &ShopManager::specialAwardAmount)
+        .Field("specialAwardingPanel", &ShopManager::specialAwardingPanel)
+        .Field("noAdsAnim", &ShopManager::noAdsAnim)
+        .Operation("RefreshCoins", &ShopManager::RefreshCoins)
+        .Operation("AwardCoins", &ShopManager::AwardCoins)
+        .Operation("ChoiceBuyConfirm", &ShopManager::ChoiceBuyConfirm)
+        .Operation("OpenPopUpForChapter", &ShopManager::OpenPopUpForChapter)
+        .Operation("QuestClaim", &ShopManager::QuestClaim)
+        .Operation("ClaimSpecialReward", &ShopManager::ClaimSpecialReward)
+        .Operation("InstantiateCoinsAtObject", &ShopManager::InstantiateCoinsAtObject)
+        .Operation("DisplayShop", &ShopManager::DisplayShop)
+        .Operation("DisplayQuest", &ShopManager::DisplayQuest)
+        .Operation("DisplayNoAds", &ShopManager::DisplayNoAds)
+        .Operation("SelectShopPanel", &ShopManager::SelectShopPanel)
+        .Operation("RefreshShop", &ShopManager::RefreshShop)
+        .Operation("ActivateShop", &ShopManager::ActivateShop)
+        .Operation("ShowPromoPanel", &ShopManager::ShowPromoPanel)
+        .Operation("ClosePromoPanel", &ShopManager::ClosePromoPanel);
 }
 
 engine::Ref<ShopManager> ShopManager::Instance() {
@@ -108,8 +106,8 @@ void ShopManager::ChoiceBuy(int index, std::string_view price, int panel, engine
 void ShopManager::ChoiceBuyConfirm() {
     if (!std::exchange(answerPopup, false)) return;
     DecreaseCoins(priceForAnswer);
-    if (storyManager) return storyManager->SetAnswerFromChoice(answerIndex, isChoiceQuest);
-    // PENDING(ChatManager): ChatManager::instance->AnswerToMessage(answerIndex);
+    // PENDING(StoryManager): if (storyManager) return storyManager->SetAnswerFromChoice(answerIndex,
+    // isChoiceQuest); PENDING(ChatManager): ChatManager::instance->AnswerToMessage(answerIndex);
 }
 
 }  // namespace quenby

@@ -1,4 +1,4 @@
-#include "menus/legacy/CooldownChecker.h"
+// PENDING(CooldownChecker): #include "menus/legacy/CooldownChecker.h"
 #include "menus/model/Coins.h"
 #include "menus/model/Quest.h"
 #include "menus/panels/MenuManager.h"
@@ -33,14 +33,15 @@ void ShopManager::InstantiateCoinsAtObject(engine::Ref<engine::Object>) const {
 
 void ShopManager::HideQuestCompleteIndicator(engine::Ref<CooldownChecker> cc) {
     if (!currentQuest || !currentQuest->claimed) return;
-    cc->questClaimedIndicator->SetActive(true);
-    cc->questCompleteIndicator->SetActive(false);
+    // PENDING(CooldownChecker): cc->questClaimedIndicator->SetActive(true);
+    // PENDING(CooldownChecker): cc->questCompleteIndicator->SetActive(false);
 }
 
 engine::Routine ShopManager::CheckForReward() {
     if (!specialAward || SaveManager::HasKey(AwardKey("FirstLaunch_"))) co_return;
     SaveManager::SetInt(AwardKey("FirstLaunch_"), 1);
-    if (!SaveManager::HasKey("Finished_3") || SaveManager::HasKey(AwardKey("specialAwardClaimed_"))) co_return;
+    if (!SaveManager::HasKey("Finished_3") || SaveManager::HasKey(AwardKey("specialAwardClaimed_")))
+        co_return;
     MenuManager::OfScreen()->PlayOpenSingleAnimaton(specialAwardingPanel->GetComponent<engine::Animator>());
 }
 

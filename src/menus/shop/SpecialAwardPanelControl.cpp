@@ -8,9 +8,8 @@ class SpecialAwardPanelControl final : public engine::Component {
 public:
     static void Describe(engine::Type<SpecialAwardPanelControl>& type) {
         type.Field("specialAwardTop", &SpecialAwardPanelControl::specialAwardTop)
-.Field("specialAwardBottom", &SpecialAwardPanelControl::specialAwardBottom)
-.Field("specialAwardAmount", &SpecialAwardPanelControl::specialAwardAmount)
-;
+            .Field("specialAwardBottom", &SpecialAwardPanelControl::specialAwardBottom)
+            .Field("specialAwardAmount", &SpecialAwardPanelControl::specialAwardAmount);
     }
 
     void SetUp() override {

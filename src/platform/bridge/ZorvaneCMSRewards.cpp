@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
-#include "menus/model/Quest.h"
+#include "menus/quest/QuestControl.h"
+#include "menus/quest/QuestInterface.h"
+#include "menus/shop/ShopManager.h"
 #include "platform/bridge/ZorvaneCMS.h"
 #include "story/model/SaveManager.h"
 #include "story/navigation/ScenaControler.h"
@@ -25,10 +27,14 @@ void PayQuest() {
     const std::shared_ptr<Quest> quest = GlobalVariables::currentQuest;
     if (!quest) return;
     GlobalVariables::AddQuestScore();
-    // PENDING(ShopManager): const Ref<ShopManager> shop = ShopManager::Instance(); if (!shop) return;
-    // PENDING(ShopManager): if (shop->questController) shop->questController->questPreview->UpdateQuest();
-    // PENDING(ShopManager): quest->currentProgress < quest->goal ? shop->AdForCoin() : shop->QuestClaim({});
-    // PENDING(ShopManager): if (shop->questController) shop->questController->InitializeQuest();
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    if (!shop) return;
+    if (shop->questController) shop->questController->questPreview->UpdateQuest();
+    if (quest->IsComplete())
+        shop->QuestClaim({});
+    else
+        shop->AdForCoin();
+    if (shop->questController) shop->questController->InitializeQuest();
 }
 
 void CutChapterTimer([[maybe_unused]] const Object& bridge) {
@@ -62,7 +68,7 @@ void ZorvaneCMS::RememberReward(const Ref<EditorScrollItem>& esi, bool discount)
 void ZorvaneCMS::OnRewardReadiness(bool isReady) {
     if (IsOnMenu()) {
         if (isReady) return StartCMSAction("Reward");
-        // PENDING(ShopManager): if (const auto shop = ShopManager::Instance()) shop->DisplayNoAds();
+        if (const auto shop = ShopManager::Instance()) shop->DisplayNoAds();
     } else if (buttonToDisable) {
         buttonToDisable->Owner().SetActive(isReady);
         if (!isReady) buttonToDisable = nullptr;
