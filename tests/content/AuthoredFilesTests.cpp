@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/TemplateExpansion.h"
 #include "support/SceneTest.h"
@@ -10,13 +12,25 @@ namespace {
 
 using Roots = std::vector<std::unique_ptr<Object>>;
 
+/// The text of all screens and templates.
+std::string AllAuthoredText() {
+    std::string text;
+    for (const char* folder : {"Screens", "Stages", "Templates"}) {
+        for (const std::string& path : Resources::List(folder, ".xml")) text += *Resources::LoadText(path);
+    }
+    return text;
+}
+
 class AuthoredFiles : public tests::SceneTest {
 protected:
-    /// Builds every file of the folder, and checks its animations against its objects.
+    /// Builds every file of the folder, and checks its animations against its objects. A template that others
+    /// are made from need not be whole, and is checked in them.
     static void CheckEach(std::string_view folder, const std::function<Roots(const XmlElement&)>& build) {
         const std::vector<std::string> paths = Resources::List(folder, ".xml");
         EXPECT_FALSE(paths.empty());
+        const std::string authored = AllAuthoredText();
         for (const std::string& path : paths) {
+            if (Contains(authored, "from=\"" + path + "\"")) continue;
             try {
                 for (const auto& root : build(LoadExpanded(path))) {
                     for (const Ref<Animator>& animator : root->GetComponentsInChildren<Animator>())
@@ -48,6 +62,12 @@ TEST_F(AuthoredFiles, EveryTemplateLoads) {
         roots.push_back(BuildAlone(object));
         return roots;
     });
+}
+
+TEST_F(AuthoredFiles, EverySoundDecodes) {
+    const std::vector<std::string> paths = Resources::List("Audio", ".ogg");
+    EXPECT_FALSE(paths.empty());
+    for (const std::string& path : paths) EXPECT_GT(AudioClip::Load(path)->Length(), 0) << path;
 }
 
 }  // namespace
