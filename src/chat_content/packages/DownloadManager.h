@@ -1,0 +1,46 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Label;
+class Slider;
+}  // namespace engine
+
+namespace quenby {
+
+/// The download screen: fetches the voice-over that the last chapter check found missing, and then starts the
+/// chapter, whether all of it came or not.
+class DownloadManager final : public engine::Component {
+public:
+    static void Describe(engine::Type<DownloadManager>& type);
+
+    static inline engine::Ref<DownloadManager> instance;
+
+    /// Counts the scene's package if it was missing.
+    void SceneLoaded(const std::string& scene);
+    void UpdateProgress();
+
+    void SetUp() override;
+    void Start() override { InitiateMissingSceneDownload(); }
+
+private:
+    void InitiateMissingSceneDownload();
+    engine::Routine CheckForFinishedDownload();
+    void LoadNextScene();
+
+    engine::Ref<engine::Label> progressNum;
+    engine::Ref<engine::Slider> progressSlider;
+    engine::Ref<engine::Label> downloadText;
+    /// Shown when a package did not come.
+    engine::Ref<engine::Object> failureNotice;
+    int numberOfDownloadableScenes = 0;
+    int numberOfDownloadedScenes = 0;
+    int chapterToDownload = 1;
+    std::set<std::string> missingScenes;
+};
+
+}  // namespace quenby
