@@ -17,7 +17,7 @@ Ref<Object> FindTarget(std::string_view path, Object& root) {
     if (!path.starts_with('#')) return root.Find(path);
     const std::size_t slash = path.find('/');
     const Ref<Object> named = root.FindDescendant(path.substr(0, slash).substr(1));
-    return named && slash != path.npos ? named->Find(path.substr(slash + 1)) : named;
+    return named && slash != path.npos ? FindTarget(path.substr(slash + 1), *named) : named;
 }
 
 /// Calls `use` with the component as the kind of graphic with a sprite that it is.

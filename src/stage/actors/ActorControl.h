@@ -46,6 +46,8 @@ public:
     void SetShadeColor(engine::Color color);
 
     void SetClothes(std::string_view id);
+    /// Takes off whatever is worn for a predefined outfit, and saves nothing.
+    void WearCostume(std::string_view id);
     void SetEarrings(std::string_view id);
     void SetGlasses(std::string_view id);
     void SetNecklace(std::string_view id);
@@ -73,6 +75,7 @@ public:
     engine::Ref<ActorClothesControl> actorClothesControl;
     engine::Ref<engine::Animator> anim;
     std::shared_ptr<ActorData> myActorData;
+    engine::Asset<engine::Material> hairVivid, hairHard, defaultMaterial;
     /// The emotion that was left, and the one that is shown or about to be.
     ActorEmotion emoCurrent = ActorEmotion::Neutral, emoToChange = ActorEmotion::Kawaii;
 
@@ -94,7 +97,6 @@ private:
     engine::Vec2 startPosition{0};
     bool isMan = false;
 
-    engine::Asset<engine::Material> hairVivid, hairHard, defaultMaterial;
     Objects listHair, listHairOmbre, listAccessories, listHeadWear;
     engine::Ref<engine::Graphic> eyeLeft, eyeRight;
     engine::Ref<ActorSkinControl> skinControl;

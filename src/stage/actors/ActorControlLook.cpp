@@ -68,6 +68,13 @@ void ActorControl::SetClothes(std::string_view id) {
     if (actorClothesControl) actorClothesControl->ChangeClothes(id);
 }
 
+void ActorControl::WearCostume(std::string_view id) {
+    DequipClothes();
+    actorClothesControl->currentOutfit.clear();
+    actorClothesControl->SetOutfitOption(ActorClothesControl::Predefined);
+    SetClothes(id);
+}
+
 void ActorControl::SetEarrings(std::string_view id) {
     if (actorClothesControl) actorClothesControl->ChangeEarrings(id);
 }
