@@ -32,7 +32,7 @@ std::string LineIn(const Json& seen) {
 std::vector<std::string_view> WaysOn(std::string_view screen) {
     if (screen == "EditorCharacter") return {"ButtonYes", "ButtonOk"};
     if (screen == "BlogScene") return {"ButtonClose", "ButtonBack"};
-    return {"ButtonFire", "ContinueStory", "ButtonEOL", "ButtonNext"};
+    return {"ButtonFire", "ContinueStory", "MomentShare/ButtonClose", "ButtonEOL", "ButtonNext"};
 }
 
 }  // namespace

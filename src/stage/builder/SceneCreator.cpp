@@ -169,7 +169,6 @@ void SceneCreator::CreateBackground() {
 
 void SceneCreator::CreateMoments() {
     momentHolder->DestroyChildren();
-    if (!momentHolderScript) return;  // PENDING(Moments): drop this line once the screen has its MomentHolder
     MomentHolder& controller = *momentHolderScript;
     controller.moment.clear();
     controller.momentIsDream.clear();

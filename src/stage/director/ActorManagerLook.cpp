@@ -35,11 +35,7 @@ void ActorManager::PutOnSavedLook() {
 }
 
 void ActorManager::ChangeClothes(const std::string& typeClothe) {
-    const Ref<ActorControl> heroine = RequireFigure(heroinePath);
-    heroine->DequipClothes();
-    heroine->actorClothesControl->currentOutfit.clear();
-    heroine->actorClothesControl->SetOutfitOption(ActorClothesControl::Predefined);
-    heroine->SetClothes(typeClothe);
+    RequireFigure(heroinePath)->WearCostume(typeClothe);
 }
 
 void ActorManager::RevertClothes() {
