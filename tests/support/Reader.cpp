@@ -66,7 +66,8 @@ void Reader::ReadUntil(std::string_view what, const std::function<bool()>& holds
     bool isReached = false;
     for (int steps = 0; !isReached; ++steps) {
         if (steps > mostSteps) throw std::runtime_error(fmt::format("the story never came to {}", what));
-        player.WaitUntil(what, [&] { return (isReached = holds()) || Step(); }, patienceSeconds);
+        player.WaitUntil(
+            what, [&] { return (isReached = holds()) || Step(); }, patienceSeconds);
     }
 }
 
@@ -119,7 +120,8 @@ bool Reader::Step() {
 std::vector<std::string> Reader::AnswerTexts() {
     std::vector<std::string> texts;
     for (const Json& object : player.See()) {
-        if (IsAt(object, fmt::format("Answer_{}/Text", texts.size()))) texts.push_back(object.value("text", ""));
+        if (IsAt(object, fmt::format("Answer_{}/Text", texts.size())))
+            texts.push_back(object.value("text", ""));
     }
     return texts;
 }

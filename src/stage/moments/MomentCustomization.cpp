@@ -40,7 +40,8 @@ void MomentCustomization::Dress(ActorControl& puppet) const {
 
 void MomentCustomization::ColorHair(const engine::Object& hair) const {
     const auto mesh = hair.GetComponent<engine::Graphic>();
-    const auto color = engine::Contains(hair.Name(), "Ombre") ? GetAvatartHairColor2() : GetAvatartHairColor();
+    const auto color =
+        engine::Contains(hair.Name(), "Ombre") ? GetAvatartHairColor2() : GetAvatartHairColor();
     if (!mesh || !color) return;
     if (color->shader == "hard" && cntrl) mesh->SetMaterial(cntrl->hairHard);
     mesh->SetColor(color->col);
