@@ -24,9 +24,11 @@ Listeners& TheListeners() {
 }  // namespace
 
 void Write(Kind kind, std::string_view text) {
-    thread_local bool isWriting = false;
-    if (!isOn || std::exchange(isWriting, true)) return;
-    const std::unique_ptr<bool, void (*)(bool*)> done(&isWriting, [](bool* flag) { *flag = false; });
+    // Keep the start value non-zero: when all thread-local data starts as zero, mold 1.10 now and then lays
+    // out a program that cannot be loaded.
+    thread_local bool isFree = true;
+    if (!isOn || !std::exchange(isFree, false)) return;
+    const std::unique_ptr<bool, void (*)(bool*)> done(&isFree, [](bool* flag) { *flag = true; });
     const std::lock_guard lock(TheListeners().mutex);
     for (const auto& listener : TheListeners().all) listener(kind, text);
 }
