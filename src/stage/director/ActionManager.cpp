@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "localisation_sound/SoundManager.h"
+#include "platform/bridge/ZorvaneCMS.h"
 #include "stage/director/ActorManager.h"
 #include "stage/director/StagePaths.h"
 #include "story/GlobalVariables.h"
@@ -61,12 +62,7 @@ void AnimationActorStop(const Call& c) {
 }
 
 void ReportStoryItem(const Call& c) {
-    const std::string event = fmt::format("StortyItem|scene|{}|item|{}", c.Text(0), c.Text(1));
-    // PENDING(ZorvaneCMS): ZorvaneCMS::AnalyticsEvent(event);
-}
-
-void LoadVideo(const Call& c) {
-    c.Text(0);  // PENDING(ZorvaneCMS): ZorvaneCMS::LoadFbVideo(c.Text(0));
+    ZorvaneCMS::AnalyticsEvent(fmt::format("StortyItem|scene|{}|item|{}", c.Text(0), c.Text(1)));
 }
 
 void ShowEditorButton(const Call& c) {
@@ -115,7 +111,7 @@ const std::map<std::string_view, void (*)(const Call&)> commands{
     {"NextScene", [](const Call& c) { GlobalVariables::SetNextScene(c.Text(0)); }},
     {"Finished", [](const Call& c) { GlobalVariables::SetFinished(c.Text(0)); }},
     {"SetTitle", [](const Call& c) { GlobalVariables::SetNewBlog(c.Number(0), c.Number(1)); }},
-    {"LoadFBVideo", LoadVideo},
+    {"LoadFBVideo", [](const Call& c) { ZorvaneCMS::LoadFbVideo(c.Text(0)); }},
 };
 
 std::string AsWritten(const ActionStory& action) {
