@@ -37,6 +37,7 @@ struct Call {
 
 void ChoiceBuy(const Call& c) {
     const int answer = c.Number(0);
+    if (answer < 0 || answer >= PricedAnswers::mostAnswers) throw engine::Fault("no choice has that answer");
     if (c.Number(1) < 0) throw engine::Fault("a price cannot be negative");
     SaveManager::SetString(PricedAnswers::markKey, "");
     SaveManager::SetString(PricedAnswers::PriceKey(answer), c.Text(1));

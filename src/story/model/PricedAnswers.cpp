@@ -9,7 +9,6 @@ std::string PriceKey(int answer) {
 }
 
 void Clear() {
-    constexpr int mostAnswers = 4;
     SaveManager::DeleteKey(markKey);
     for (int answer = 0; answer < mostAnswers; ++answer) SaveManager::DeleteKey(PriceKey(answer));
 }

@@ -8,6 +8,8 @@ namespace quenby::PricedAnswers {
 
 /// Present when some answer has a price.
 inline constexpr std::string_view markKey = "HasChoiceBuy";
+/// More than any panel has buttons for.
+inline constexpr int mostAnswers = 16;
 
 /// Holds that answer's price in coins, as text.
 std::string PriceKey(int answer);

@@ -7,6 +7,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "menus/panels/MenuManager.h"
+#include "menus/shop/ShopManager.h"
 #include "stage/builder/ChapterHolder.h"
 #include "stage/director/ActionManager.h"
 #include "stage/director/ActorManager.h"
@@ -160,8 +161,7 @@ void StoryManager::ConfirmClothes() {
 void StoryManager::Buy(int index, Kind kind) {
     if (IsLeaving()) return;
     if (!IsPriced(index, kind)) return SetAnswerFromChoice(index, kind);
-    // PENDING(ShopManager): ShopManager::Instance()->ChoiceBuy(index,
-    // SaveManager::GetString(PriceKey(index)), kind, this);
+    ShopManager::Instance()->ChoiceBuy(index, SaveManager::GetString(PriceKey(index)), kind, this);
 }
 
 void StoryManager::SetAnswerFromChoice(int index, int kind) {
@@ -187,6 +187,8 @@ void StoryManager::NumberResponse(int index) {
 
 void StoryManager::CloseChoice(Kind kind) {
     openChoice.reset();
+    // An answer that was too dear must not be paid for later.
+    ShopManager::Instance()->answerPopup = false;
     _textBox->Clear();
     if (oldChoiceserParent) _textBox->MoveInto(oldChoiceserParent);
     _blackCoverChoiceser->SetAnchoredPosition(coverAway);
