@@ -6,7 +6,7 @@
 #include "menus/model/Coins.h"
 #include "menus/quest/QuestControl.h"
 #include "story/model/SaveManager.h"
-// PENDING(StoryManager): #include "story/player/StoryManager.h"
+#include "story/player/StoryManager.h"
 
 namespace quenby {
 
@@ -106,8 +106,8 @@ void ShopManager::ChoiceBuy(int index, std::string_view price, int panel, engine
 void ShopManager::ChoiceBuyConfirm() {
     if (!std::exchange(answerPopup, false)) return;
     DecreaseCoins(priceForAnswer);
-    // PENDING(StoryManager): if (storyManager) return storyManager->SetAnswerFromChoice(answerIndex,
-    // isChoiceQuest); PENDING(ChatManager): ChatManager::instance->AnswerToMessage(answerIndex);
+    if (storyManager) return storyManager->SetAnswerFromChoice(answerIndex, isChoiceQuest);
+    // PENDING(ChatManager): ChatManager::instance->AnswerToMessage(answerIndex);
 }
 
 }  // namespace quenby

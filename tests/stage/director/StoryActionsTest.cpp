@@ -1,0 +1,166 @@
+#include <fmt/format.h>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/device/Sensors.h"
+#include "engine/render/ParticleSystem.h"
+#include "localisation_sound/SoundManager.h"
+#include "stage/actors/ActorClothesControl.h"
+#include "stage/moments/MomentHolder.h"
+#include "story/GlobalVariables.h"
+#include "story/model/SaveManager.h"
+#include "support/GameplayTest.h"
+
+namespace tests {
+namespace {
+
+using namespace quenby;
+using engine::FindComponent;
+using Check = std::function<bool()>;
+
+class StoryActions : public GameplayTest {
+protected:
+    struct Row {
+        std::string_view action;
+        /// Must not hold before the action, and must hold after it.
+        Check effect;
+        std::string_view speaker = "Narrator";
+    };
+
+    static Check Shown(std::string_view path) {
+        return [=] { return IsShown(path); };
+    }
+    static Check Hidden(std::string_view path) {
+        return [=] { return !IsShown(path); };
+    }
+    static Check Saved(std::string_view key, std::string_view text) {
+        return [=] { return SaveManager::GetString(key) == text; };
+    }
+    static Check Saved(std::string_view key, int value) {
+        return [=] { return SaveManager::GetInt(key) == value; };
+    }
+    static Check Wears(int outfit) {
+        return [=] { return FindComponent<ActorClothesControl>("Actors/Me/Me")->selectedclothes == outfit; };
+    }
+    static Check Emits(std::string_view path, bool emits) {
+        return [=] { return FindComponent<engine::ParticleSystem>(path)->IsEmitting() == emits; };
+    }
+    static Check Rings(bool rings) {
+        return [=] { return SoundManager::phone->GetComponent<engine::AudioSource>()->IsPlaying() == rings; };
+    }
+    static Check WearsScarf(bool wears) {
+        return [=] { return FindComponent<engine::Graphic>("MirselScarf")->IsEnabled() == wears; };
+    }
+    static float Hand(std::string_view hand) { return engine::Find(hand)->Rotation(); }
+    Check Logged(std::string_view piece) const {
+        return [=, this] { return WasLogged(piece); };
+    }
+
+    void Expect(const std::vector<Row>& rows) {
+        std::string items = Say("Me", "First");
+        for (const Row& row : rows)
+            items += Say(row.speaker, fmt::format("Line {}", items.size()), row.action);
+        Play(items, festival);
+        for (const Row& row : rows) {
+            EXPECT_FALSE(row.effect()) << "before " << row.action;
+            Story().Next();
+            RunSeconds(0.2);
+            EXPECT_TRUE(row.effect()) << "after " << row.action;
+        }
+    }
+    bool WentTo(std::string_view screen) {
+        RunSeconds(0.5);
+        return engine::Screens::Active().name == screen;
+    }
+};
+
+TEST_F(StoryActions, ShowThingsOnStage) {
+    Expect({
+        {"ParticleName_Rain_On", Shown("CanvasBack/Rain")},
+        {"ParticleName_Rain_on", Hidden("CanvasBack/Rain")},
+        {"LightRoom_Off", Shown("BlackCoverLight")},
+        {"LightRoom_On", Hidden("BlackCoverLight")},
+        {"Sentinel_On", [] { return IsShown("Image1/Sentinel1") && IsShown("Image1/Sentinel2"); }},
+        {"ShowItem_Book_On", Shown("ShowItem_Book")},
+        {"ShowItem_Book_Off", Hidden("ShowItem_Book")},
+        {"FoundItem", Shown("Talk/FoundItem")},
+        {"FoundItem2", Shown("Talk/FoundItem2")},
+        {"PhotoAnim", Shown("Talk/FoundPhoto")},
+        {"PaperAnim", Shown("Talk/PaperFlaying")},
+        {"Unconscios", Shown("Talk/Unconscious")},
+        {"Particle_On", Emits("Talk/Particle", true)},
+        {"Particle_Off", Emits("Talk/Particle", false)},
+        {"MomentAnim", Shown("Talk/Moment")},
+        {"MomentAnimShare", Shown("Talk/MomentShare")},
+        {"MomentAnimStay_0", Shown("MomentMask")},
+        {"MiniGame_Bear", Shown("MiniGame/Bear")},
+        {"ShowEditorButton_On", Shown("Panel/ButtonEditor")},
+        {"ShowChapterName", [] { return TextAt("ChapterName/Holder/Text") == "The Last Lantern"; }},
+    });
+    EXPECT_FALSE(WasLogged("The action"));
+}
+
+TEST_F(StoryActions, DressTheActorsAndMoveTheirProps) {
+    Expect({
+        {"ChangeClothes_3", Wears(3)},
+        {"ChangeClothesOther_6_Taiven", Wears(6)},
+        {"SetMeBowWepon_On", Shown("SPRITE_Me_Weapon")},
+        {"SetTaivenHelmet_On", Shown("SPRITE_Taivenko_Slem")},
+        {"AnimationActor_MirselMaramaOn", WearsScarf(true)},
+        {"AnimationActorStop_MirselMaramaOff", WearsScarf(false)},
+        {"AnimationActor_Money", Emits("Actor_Oqa/Money", true), "Oqa"},
+        {"AnimationActor_Money", Logged("funkcije : Money - za Glumca: Actor_Narrator")},
+        {"ClockSet_3_30", [] { return Hand("mala") == 255 && Hand("velika") == 180; }, "Narator_Clock"},
+        {"ClockAnima_On", [] { return Hand("mala") > 340 && Hand("velika") < 340; }, "Narator_Clock"},
+    });
+}
+
+TEST_F(StoryActions, ReachTheSaveTheSoundAndTheHost) {
+    const int vibrations = engine::Sensors::VibrationCount();
+    const auto mixer = engine::AudioMixer::Load("Audio/Mixer");
+    Expect({
+        {"ChoiceBuy_1_20", Saved("Answer_1", "20")},
+        {"AddRemoveClothes_4_On", Saved("addedClothes", "4")},
+        {"AddRemoveClothes_5_Off", Saved("hasAddedClothes", 0)},
+        {"RealName_On", Saved("RealName", 1)},
+        {"NextScene_28b", Saved("NextScene_scene_27", "28b")},
+        {"Finished_3", Saved("Finished_3", "End")},
+        {"SoundOn_Phone", Rings(true)},
+        {"SoundOff_Phone", Rings(false)},
+        {"SoundMaster_Off", [&] { return mixer->GetParameter("masterVolume") < 0; }},
+        {"Vibrate", [&] { return engine::Sensors::VibrationCount() > vibrations; }},
+        {"AnalitcStoryItem_12_3", Logged("StortyItem|scene|12|item|3")},
+        {"LoadFBVideo_bonus", Logged("FB VIDEO iz scene: bonus")},
+    });
+}
+
+TEST_F(StoryActions, OnlyABadParameterEndsTheList) {
+    Expect({
+        {"MoveBackground#ChangeHairstyle_Braid#ChangeHairstyleOther_Curls_Mirsel#RealName_On",
+         Saved("RealName", 1)},
+        {"vibrate#Finished_1", Saved("Finished_1", "End")},
+        {"ClockSet_noon_0#Finished_2", Logged("\"ClockSet_noon_0\" failed")},
+        {"ChangeClothesOther_3#Finished_2", Logged("\"ChangeClothesOther_3\" failed")},
+        {"ChoiceBuy_1_-5#Finished_2", Logged("\"ChoiceBuy_1_-5\" failed")},
+    });
+    EXPECT_FALSE(SaveManager::HasKey("Finished_2") || SaveManager::HasKey("HasChoiceBuy") || Wears(3)());
+    EXPECT_THAT(log.lines, testing::Contains(testing::StartsWith("Ne postoji HANDLER")).Times(1));
+    EXPECT_TRUE(Tap());
+}
+
+TEST_F(StoryActions, SetTitleOpensTheBlog) {
+    Play(Say("Me", "Posted", "SetTitle_3_2"));
+    EXPECT_TRUE(WentTo("BlogScene"));
+    EXPECT_EQ(SaveManager::GetInt("Blog_3"), 2);
+}
+
+TEST_F(StoryActions, ShowEditAvatarOpensTheEditorOnce) {
+    Play(Say("Me", "Mirror", "ShowEditAvatar") + Say("Taiven", "Back"));
+    EXPECT_TRUE(WentTo("EditorCharacter"));
+    Open();
+    EXPECT_TRUE(WentTo("Gameplay"));
+    EXPECT_EQ(Line(), "Back");
+    EXPECT_FALSE(SaveManager::HasKey("ShowEditAvatar"));
+}
+
+}  // namespace
+}  // namespace tests
