@@ -17,7 +17,7 @@ protected:
         std::string_view scene;
     };
     static constexpr Place train{0, 0, "scene_1"}, harbour{0, 1, "scene_2"}, street{0, 2, "scene_3"},
-        attic{0, 5, "scene_6"}, festival{2, 3, "scene_27"};
+        festival{2, 3, "scene_27"};
 
     GameplayTest();
     ~GameplayTest() override;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "chat_content/voice/VoiceOverManager.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -144,8 +145,8 @@ bool SceneCreator::Build(const std::string& sceneName) {
 
 void SceneCreator::CreateMusic() {
     if (scene.audioObject) musicSwitcher->PlayAudio(scene.audioObject);
-    // PENDING(VoiceOverManager): if (VoiceOverManager::instance)
-    // VoiceOverManager::instance->LoadVoiceOver(currentChapter, Book().GetCurrentScene()->nameScene);
+    if (const auto voices = VoiceOverManager::instance)
+        voices->LoadVoiceOver(currentChapter, Book().GetCurrentScene()->nameScene);
 }
 
 void SceneCreator::CreateCanvasActors() {

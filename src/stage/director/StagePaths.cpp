@@ -24,6 +24,11 @@ Ref<Object> Require(const Object& parent, std::string_view path) {
     throw engine::Fault(fmt::format("the stage has no \"{}/{}\"", parent.Path(), path));
 }
 
+void Replay(Object& object) {
+    object.SetActive(false);
+    object.SetActive(true);
+}
+
 void Uncover(Object& object) {
     const auto group = object.GetComponent<engine::CanvasGroup>();
     group->SetAlpha(1);

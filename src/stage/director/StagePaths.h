@@ -17,6 +17,8 @@ std::string InTalk(std::string_view path);
 /// A missing object is a `Fault` that names the path.
 engine::Ref<engine::Object> Require(std::string_view path);
 engine::Ref<engine::Object> Require(const engine::Object& parent, std::string_view path);
+/// Shows the object, and plays its animations from their start also when it was shown before.
+void Replay(engine::Object& object);
 /// Makes the object opaque, and lets it take the pointer.
 void Uncover(engine::Object& object);
 /// The switches of the story's actions are on for "On" alone.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "chat_content/voice/VoiceOverManager.h"
 #include "engine/core/Log.h"
 #include "localisation_sound/SoundManager.h"
 #include "menus/panels/MenuManager.h"
@@ -21,11 +22,6 @@ using GlobalVariables::Book;
 namespace Log = engine::Log;
 
 constexpr double voiceDelay = 0.1, sceneEndDelay = 0.2;
-
-engine::Asset<engine::AudioClip> VoiceOf([[maybe_unused]] const std::string& key) {
-    // PENDING(VoiceOverManager): the clip of VoiceOverManager::instance->voiceOver under key, or none
-    return nullptr;
-}
 
 }  // namespace
 
@@ -134,7 +130,7 @@ engine::Routine StoryManager::SayLine() {
 }
 
 engine::Routine StoryManager::SayLine(int line) {
-    currClip = VoiceOf(VoiceKey(line));
+    currClip = VoiceOverManager::instance ? VoiceOverManager::instance->ClipOf(VoiceKey(line)) : nullptr;
     co_await engine::Seconds(voiceDelay);
     if (currClip) SoundManager::SayLine(currClip);
     ++currLine;

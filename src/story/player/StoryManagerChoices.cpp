@@ -108,7 +108,8 @@ void StoryManager::ShowChoiceserClothes() {
 
 void StoryManager::OpenChoice(Kind kind) {
     const auto question = Book().GetCurrentQuestion();
-    openChoice = kind;
+    // A panel that closed in this very frame has not noticed, and would not deal its new answers.
+    if (!std::exchange(openChoice, kind)) Stage::Replay(*PanelOf(kind));
     choiceserTextHolder = Stage::Require(*PanelOf(kind), "TextHolder/PositionTexBox");
     _menuManager->PlayOpenSingleAnimaton(PanelOf(kind)->GetComponent<Animator>());
     _textBox->ShowQuestion(question->textLine);

@@ -19,14 +19,8 @@ void SetShown(std::string_view pathInTalk, bool shown) {
     Stage::Require(Stage::InTalk(pathInTalk))->SetActive(shown);
 }
 
-/// Plays the object's animation from its start, also when it has been shown before.
-void Replay(engine::Object& object) {
-    object.SetActive(false);
-    object.SetActive(true);
-}
-
 void Replay(std::string_view pathInTalk) {
-    Replay(*Stage::Require(Stage::InTalk(pathInTalk)));
+    Stage::Replay(*Stage::Require(Stage::InTalk(pathInTalk)));
 }
 
 std::string TitleOf(const StoryChapter& chapter) {
@@ -43,7 +37,7 @@ void StoryManager::ShowChapterName() {
     Stage::Require(*title, "Holder/Text")
         ->GetComponent<engine::Label>()
         ->SetText(TitleOf(*Book().GetCurrentChapter()));
-    Replay(*title);
+    Stage::Replay(*title);
 }
 
 void StoryManager::PaperAnimation() {
@@ -67,7 +61,7 @@ void StoryManager::UnconsciousAnimation() {
 }
 
 void StoryManager::MomentAnimation() {
-    Replay(*Stage::Require("Moment"));
+    Stage::Replay(*Stage::Require("Moment"));
 }
 
 void StoryManager::MomentAnimationShare() {

@@ -55,11 +55,11 @@ protected:
         return [=, this] { return WasLogged(piece); };
     }
 
-    void Expect(const std::vector<Row>& rows) {
+    void Expect(const std::vector<Row>& rows, const Place& place = festival) {
         std::string items = Say("Me", "First");
         for (const Row& row : rows)
             items += Say(row.speaker, fmt::format("Line {}", items.size()), row.action);
-        Play(items, festival);
+        Play(items, place);
         for (const Row& row : rows) {
             EXPECT_FALSE(row.effect()) << "before " << row.action;
             Story().Next();
@@ -80,8 +80,6 @@ TEST_F(StoryActions, ShowThingsOnStage) {
         {"LightRoom_Off", Shown("BlackCoverLight")},
         {"LightRoom_On", Hidden("BlackCoverLight")},
         {"Sentinel_On", [] { return IsShown("Image1/Sentinel1") && IsShown("Image1/Sentinel2"); }},
-        {"ShowItem_Book_On", Shown("ShowItem_Book")},
-        {"ShowItem_Book_Off", Hidden("ShowItem_Book")},
         {"FoundItem", Shown("Talk/FoundItem")},
         {"FoundItem2", Shown("Talk/FoundItem2")},
         {"PhotoAnim", Shown("Talk/FoundPhoto")},
@@ -96,6 +94,8 @@ TEST_F(StoryActions, ShowThingsOnStage) {
         {"ShowEditorButton_On", Shown("Panel/ButtonEditor")},
         {"ShowChapterName", [] { return TextAt("ChapterName/Holder/Text") == "The Last Lantern"; }},
     });
+    Expect({{"ShowItem_Bun_On", Shown("ShowItem_Bun")}, {"ShowItem_Bun_Off", Hidden("ShowItem_Bun")}},
+           street);
     EXPECT_FALSE(WasLogged("The action"));
 }
 
