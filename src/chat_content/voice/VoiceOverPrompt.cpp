@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/text/Label.h"
 #include "localisation_sound/LanguageManager.h"
+#include "localisation_sound/settings/AplicationOptionController.h"
+#include "menus/chapters/ChapterPreview.h"
 #include "menus/panels/MenuManager.h"
 #include "story/model/SaveManager.h"
 
@@ -64,9 +66,9 @@ void VoiceOverPrompt::Answer(bool wantsVoices) {
     SaveManager::SetInt(answerKey, wantsVoices ? 1 : 0);
     const bool fromSettings = std::exchange(calledFromSettings, false);
     if (fromSettings || IsOnEndMenu()) Close();
-    // PENDING(ChapterPreview): if (!fromSettings) ChapterPreview::instance->continueChapterLoading = true;
-    // PENDING(AplicationOptionController): if (fromSettings && !wantsVoices)
-    // FindComponent<AplicationOptionController>("Canvas/GameSettings")->ChangeVoiceSetting(0);
+    if (!fromSettings) ChapterPreview::instance->continueChapterLoading = true;
+    if (fromSettings && !wantsVoices)
+        engine::FindComponent<AplicationOptionController>("Canvas/GameSettings")->ChangeVoiceSetting(false);
 }
 
 void VoiceOverPrompt::Close() {

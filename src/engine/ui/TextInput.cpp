@@ -28,7 +28,8 @@ void TextInput::Describe(Type<TextInput>& type) {
         .Field("endEdit", &TextInput::endEdit)
         .Field("submit", &TextInput::submit)
         .Operation("SetText", &TextInput::SetText)
-        .Operation("Focus", &TextInput::Focus);
+        .Operation("Focus", &TextInput::Focus)
+        .Operation("Unfocus", &TextInput::Unfocus);
 }
 
 Ref<TextInput> TextInput::Focused() {

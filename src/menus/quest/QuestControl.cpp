@@ -5,7 +5,7 @@
 #include "menus/model/QuestDay.h"
 #include "menus/panels/MenuManager.h"
 #include "menus/quest/QuestInterface.h"
-// PENDING(Aplikacija): #include "menus/shell/Aplikacija.h"
+#include "menus/shell/Aplikacija.h"
 #include "platform/bridge/ZorvaneCMS.h"
 #include "platform/network/InternetManager.h"
 #include "story/model/SaveManager.h"
@@ -106,9 +106,9 @@ void QuestControl::GoBtn() const {
     switch (currentQuest->type) {
         case QuestType::BasicRate:
         case QuestType::CorrectRate:
-            // PENDING(Aplikacija): return Aplikacija::GoToRating();
+            return Aplikacija::GoToRating();
         case QuestType::OutfitChange:
-            // PENDING(Aplikacija): Aplikacija::GoToEditor();
+            Aplikacija::GoToEditor();
             GlobalVariables::shouldGoBackToHome = true;
             return;
         case QuestType::PlayChapter:

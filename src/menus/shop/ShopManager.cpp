@@ -1,8 +1,8 @@
 #include "menus/shop/ShopManager.h"
 
 #include "engine/core/Log.h"
-// PENDING(PopUpControl): #include "menus/chapters/PopUpControl.h"
-// PENDING(CooldownChecker): #include "menus/legacy/CooldownChecker.h"
+#include "menus/chapters/PopUpControl.h"
+#include "menus/legacy/CooldownChecker.h"
 #include "menus/model/Coins.h"
 #include "menus/quest/QuestControl.h"
 #include "story/model/SaveManager.h"
@@ -17,7 +17,7 @@ void ShopManager::Describe(engine::Type<ShopManager>& type) {
         .Field("coinsShopText", &ShopManager::coinsShopText)
         .Field("coinsChaptersText", &ShopManager::coinsChaptersText)
         .Field("coinsDailyText", &ShopManager::coinsDailyText)
-        // PENDING(PopUpControl): .Field("PopUpHolder", &ShopManager::PopUpHolder)
+        .Field("PopUpHolder", &ShopManager::PopUpHolder)
         .Field("regularSprite", &ShopManager::regularSprite)
         .Field("selectedsprite", &ShopManager::selectedsprite)
         .Field("coinPackages", &ShopManager::coinPackages)
@@ -32,7 +32,7 @@ void ShopManager::Describe(engine::Type<ShopManager>& type) {
         .Field("promotionActive", &ShopManager::promotionActive)
         .Field("promotionId", &ShopManager::promotionId)
         .Field("promotionMultiplier", &ShopManager::promotionMultiplier)
-        // PENDING(CooldownChecker): .Field("checker", &ShopManager::checker)
+        .Field("checker", &ShopManager::checker)
         .Field("questController", &ShopManager::questController)
         .Field("specialAward", &ShopManager::specialAward)
         .Field("specialAwardId", &ShopManager::specialAwardId)

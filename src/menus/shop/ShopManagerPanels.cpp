@@ -1,9 +1,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
-// PENDING(PopUpControl): #include "menus/chapters/ChapterPreview.h"
-// PENDING(PopUpControl): #include "menus/chapters/PopUpControl.h"
-// PENDING(PopUpControl): #include "menus/chapters/ScrolItemChapter.h"
-// PENDING(CooldownChecker): #include "menus/legacy/CooldownChecker.h"
+#include "menus/chapters/ChapterPreview.h"
+#include "menus/chapters/PopUpControl.h"
+#include "menus/chapters/ScrolItemChapter.h"
+#include "menus/legacy/CooldownChecker.h"
 #include "menus/panels/MenuManager.h"
 #include "menus/quest/QuestControl.h"
 #include "menus/shop/ShopManager.h"
@@ -47,13 +47,12 @@ void ShopManager::DisplayNoAds() const {
 
 void ShopManager::OpenPopUpForChapter(engine::Ref<engine::Object> tile) {
     answerPopup = false;
-    // PENDING(PopUpControl): PopUpHolder->Owner().SetActive(true);
-    // PENDING(PopUpControl): PopUpHolder->chapterPreview->data =
-    // tile->GetComponent<ScrolItemChapter>()->data;
+    PopUpHolder->Owner().SetActive(true);
+    PopUpHolder->chapterPreview->data = tile->GetComponent<ScrolItemChapter>()->data;
 }
 
 void ShopManager::ShowPromoPanel() const {
-    // PENDING(CooldownChecker): checker->ShowPromoPanel();
+    checker->ShowPromoPanel();
     engine::Log::Info("Prikazuje se discount promocija");
 }
 

@@ -1,4 +1,4 @@
-// PENDING(CooldownChecker): #include "menus/legacy/CooldownChecker.h"
+#include "menus/legacy/CooldownChecker.h"
 #include "menus/model/Coins.h"
 #include "menus/model/Quest.h"
 #include "menus/panels/MenuManager.h"
@@ -33,8 +33,8 @@ void ShopManager::InstantiateCoinsAtObject(engine::Ref<engine::Object>) const {
 
 void ShopManager::HideQuestCompleteIndicator(engine::Ref<CooldownChecker> cc) {
     if (!currentQuest || !currentQuest->claimed) return;
-    // PENDING(CooldownChecker): cc->questClaimedIndicator->SetActive(true);
-    // PENDING(CooldownChecker): cc->questCompleteIndicator->SetActive(false);
+    cc->questClaimedIndicator->SetActive(true);
+    cc->questCompleteIndicator->SetActive(false);
 }
 
 engine::Routine ShopManager::CheckForReward() {

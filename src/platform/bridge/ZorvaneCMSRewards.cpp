@@ -2,6 +2,7 @@
 #include "menus/quest/QuestControl.h"
 #include "menus/quest/QuestInterface.h"
 #include "menus/shop/ShopManager.h"
+#include "menus/timers/NotificationLogic.h"
 #include "platform/bridge/ZorvaneCMS.h"
 #include "story/model/SaveManager.h"
 #include "story/navigation/ScenaControler.h"
@@ -37,12 +38,12 @@ void PayQuest() {
     if (shop->questController) shop->questController->InitializeQuest();
 }
 
-void CutChapterTimer([[maybe_unused]] const Object& bridge) {
+void CutChapterTimer(const Object& bridge) {
     const std::string chapter = std::to_string(SaveManager::GetInt("ChapterReward") + 1);
     const std::string watched = chapter + "_unlockReward";
     SaveManager::SetInt(watched, SaveManager::GetInt(watched) + 1);
     SaveManager::Save();
-    // PENDING(NotificationLogic): bridge.GetComponent<NotificationLogic>()->ReduceTimeToUnlock(chapter);
+    bridge.GetComponent<NotificationLogic>()->ReduceTimeToUnlock(chapter);
     if (const Ref<ScenaControler> navigation = ScenaControler::OfScreen())
         navigation->RefreshChapterInterface();
 }

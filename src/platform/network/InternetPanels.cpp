@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "engine/text/Label.h"
 #include "localisation_sound/LanguageManager.h"
+#include "menus/shell/Aplikacija.h"
 #include "platform/network/InternetManager.h"
 
 using namespace engine;
@@ -38,7 +39,7 @@ void InternetPanels::PlayOffline() {
 void InternetPanels::ExitApp() {
     const std::string& screen = Screens::Active().name;
     if (screen == "Gameplay" || Contains(screen, "scene_")) {
-        // PENDING(Aplikacija): if (const auto shell = Aplikacija::Instance()) shell->SaveProgress();
+        if (const auto shell = Aplikacija::Instance()) shell->SaveProgress();
     }
     Invoke("Quit", 0.5);
 }

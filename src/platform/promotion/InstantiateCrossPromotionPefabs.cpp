@@ -1,6 +1,7 @@
 #include "platform/promotion/InstantiateCrossPromotionPefabs.h"
 
 #include "engine/ui/Button.h"
+#include "menus/shell/Aplikacija.h"
 
 using namespace engine;
 
@@ -16,7 +17,9 @@ void InstantiateCrossPromotionPefabs::Describe(Type<InstantiateCrossPromotionPef
 Ref<Object> InstantiateCrossPromotionPefabs::PlaceCrossPromo() {
     if (!promo) return {};
     clone = promo->Clone(Owner().Child(0));
-    // PENDING(Aplikacija): button->OnClick().AddListener(this, [shell] { shell->CrosspromotionDrama(); });
+    const Ref<Aplikacija> shell = Aplikacija::Instance();
+    const Ref<Button> button = clone->GetComponent<Button>();
+    if (shell && button) button->OnClick().AddListener(this, [shell] { shell->CrosspromotionDrama(); });
     return clone;
 }
 

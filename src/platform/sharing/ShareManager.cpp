@@ -3,6 +3,7 @@
 #include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "menus/shell/Aplikacija.h"
 #include "platform/bridge/AndroidExtension.h"
 
 using namespace engine;
@@ -53,8 +54,7 @@ Routine ShareManager::ShareDesign() {
 
 void ShareManager::ShareTo() {
     std::string storeLink;
-    // PENDING(Aplikacija): if (const auto shell = Aplikacija::Instance()) storeLink =
-    // shell->rateUrlGooglePlay;
+    if (const auto shell = Aplikacija::Instance()) storeLink = shell->rateUrlGooglePlay;
     AndroidExtension::CallMethodOrLog("ShareToAll", {ShareFile().Path().string(), storeLink});
 }
 

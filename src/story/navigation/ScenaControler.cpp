@@ -5,8 +5,12 @@
 #include "engine/text/Label.h"
 #include "localisation_sound/LanguageManager.h"
 #include "localisation_sound/SoundManager.h"
+#include "menus/chapters/ChapterPreview.h"
+#include "menus/chapters/ScrolItemChapter.h"
+#include "menus/chapters/ScrollManager.h"
 #include "menus/panels/MenuManager.h"
 #include "menus/panels/PopUpManager.h"
+#include "menus/shell/Aplikacija.h"
 #include "stage/builder/SceneCreator.h"
 #include "stage/director/ActionManager.h"
 #include "story/GlobalVariables.h"
@@ -28,8 +32,8 @@ bool IsOn(std::string_view screen) {
 ENGINE_COMPONENT(ScenaControler);
 
 void ScenaControler::Describe(engine::Type<ScenaControler>& type) {
-    // PENDING(ScrollManager): .Field("scrollManager", &ScenaControler::scrollManager)
-    type.Field("shopTextButton", &ScenaControler::shopTextButton)
+    type.Field("scrollManager", &ScenaControler::scrollManager)
+        .Field("shopTextButton", &ScenaControler::shopTextButton)
         .Field("editorButton", &ScenaControler::editorButton)
         .Field("opensCover", &ScenaControler::opensCover)
         .Operation("GoToNextScene", &ScenaControler::GoToNextScene)
@@ -80,8 +84,8 @@ void ScenaControler::StartEndMenu() {
     StoryBook& book = GlobalVariables::Book();
     const int chapter = book.GetCurrentNumOfChapter();
     book.SetChapterFreeToUnlock(chapter);
-    // PENDING(ScrolItemChapter): the tile on Owner().Find("MainMenu/ButtonEmptyEnd") gets SetData(that
-    // chapter); past the last chapter show the end of the story
+    const auto tile = Owner().Find("MainMenu/ButtonEmptyEnd")->GetComponent<ScrolItemChapter>();
+    tile->SetData(EntryAt(book.listChapter, chapter));
 }
 
 void ScenaControler::OpenCover() {
@@ -105,8 +109,7 @@ void ScenaControler::Leave(Destination destination) {
 void ScenaControler::SaveAndLeave(Destination destination) {
     Leave(destination);
     const bool chatHasSaved = IsOn("ChatApp") && (destination == Home || destination == EndMenu);
-    // PENDING(Aplikacija): through Aplikacija::SaveProgress
-    if (!chatHasSaved) GlobalVariables::SaveCurrentProgress();
+    if (!chatHasSaved) Aplikacija::SaveProgress();
 }
 
 void ScenaControler::GoToNextScene() {
@@ -144,16 +147,17 @@ void ScenaControler::ShowInsertName() {
 }
 
 void ScenaControler::SetScrollChapters() {
-    // PENDING(ScrollManager): if (!scrollManager) scrollManager =
-    // engine::FindComponent<ScrollManager>("Canvas/Chapters/Holder_Chapters/ChapterScroll/Scroll");
+    if (!scrollManager)
+        scrollManager =
+            engine::FindComponent<ScrollManager>("Canvas/Chapters/Holder_Chapters/ChapterScroll/Scroll");
     if (!scrollManager)
         return engine::Log::Error("Ne mogu da pronadjem objekat Chapters/ChapterScroll/Scroll");
-    // PENDING(ScrollManager): scrollManager->OpenScroll("Chapter");
+    scrollManager->OpenScroll("Chapter");
 }
 
 void ScenaControler::RefreshChapterInterface() {
     if (IsOn("MainMenu")) SetScrollChapters();
-    // PENDING(ChapterPreview): if (IsOn("EndMenu")) ChapterPreview::instance->UpdateCurrentChapter();
+    if (IsOn("EndMenu")) ChapterPreview::instance->UpdateCurrentChapter();
 }
 
 void ScenaControler::TestForce() {
