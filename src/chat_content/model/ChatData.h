@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quenby {
@@ -12,7 +13,11 @@ struct ChatData;
 
 /// One message. Its texts are numbers of lines, counted from 1, in the scene's `ChatLines`.
 struct Chat {
+    static constexpr std::string_view me = "Me", narrator = "Narator";
+
     bool IsQuestion() const;
+    bool IsMine() const { return actor == me; }
+    bool IsNarration() const { return actor == narrator; }
 
     /// "Me", "Narator" or the name of a chat actor.
     std::string actor;

@@ -105,9 +105,9 @@ ChatData LoadChatData(std::string_view path) {
     }
 }
 
-ChatScript ChatScript::Load(std::string_view chapter, std::string_view scene) {
+ChatScript ChatScript::Load(std::string_view chapter, std::string_view scene, std::string playerName) {
     const std::string path = ChatFilePath(chapter, scene);
-    ChatScript script{LoadChatData(path), ChatLines::Load(chapter, scene)};
+    ChatScript script{LoadChatData(path), ChatLines::Load(chapter, scene, std::move(playerName))};
     CheckBranch(script.data, script.lines, RootOf(path));
     return script;
 }

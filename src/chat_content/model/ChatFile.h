@@ -4,6 +4,7 @@
 
 #include "chat_content/model/ChatData.h"
 #include "chat_content/model/ChatLines.h"
+#include "story/model/PlayerProfile.h"
 
 namespace quenby {
 
@@ -16,7 +17,7 @@ ChatData LoadChatData(std::string_view path);
 struct ChatScript {
     /// In the story's language. Anything else than the above is a `Fault` that names the file and the
     /// message.
-    static ChatScript Load(std::string_view chapter, std::string_view scene);
+    static ChatScript Load(std::string_view chapter, std::string_view scene, std::string playerName = GlobalVariables::strMyName);
 
     ChatData data;
     ChatLines lines;

@@ -12,7 +12,6 @@
 #include "engine/core/Unicode.h"
 #include "localisation_sound/model/ChosenLanguage.h"
 #include "story/model/GeneralGlobalVariables.h"
-#include "story/model/PlayerProfile.h"
 #include "story/model/StoryPaths.h"
 
 namespace quenby {
@@ -42,11 +41,11 @@ ChatLines::ChatLines(std::string_view text, std::string playerName, bool rightTo
     }
 }
 
-ChatLines ChatLines::Load(std::string_view chapter, std::string_view scene) {
+ChatLines ChatLines::Load(std::string_view chapter, std::string_view scene, std::string playerName) {
     const std::string path = SceneFilePath(chapter, scene);
     const auto text = engine::Resources::LoadText(path);
     if (!text) throw engine::Fault(path + ".txt: the file is missing");
-    return {*text, GlobalVariables::strMyName, IsRightToLeft(GeneralGlobalVariables::strMyLanguage)};
+    return {*text, std::move(playerName), IsRightToLeft(GeneralGlobalVariables::strMyLanguage)};
 }
 
 std::string ChatLines::ShownText(int number, const std::vector<std::string>& emoticons) const {

@@ -16,8 +16,8 @@ public:
     /// The name is put in for "****", and can neither add a line nor change a line's kind. Right-to-left text
     /// lines are shaped and reversed.
     ChatLines(std::string_view text, std::string playerName, bool rightToLeft);
-    /// In the story's language and with the player's name. A missing file is a `Fault`.
-    static ChatLines Load(std::string_view chapter, std::string_view scene);
+    /// In the story's language. A missing file is a `Fault`.
+    static ChatLines Load(std::string_view chapter, std::string_view scene, std::string playerName);
 
     int Count() const { return static_cast<int>(lines.size()); }
     bool Has(int number) const { return number >= 1 && number <= Count(); }

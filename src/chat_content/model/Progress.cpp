@@ -1,0 +1,92 @@
+#include "chat_content/model/Progress.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "chat_content/model/ChatConstants.h"
+#include "chat_content/model/ChatCursor.h"
+#include "engine/core/DurableFile.h"
+#include "engine/core/Fault.h"
+#include "story/model/SaveManager.h"
+#include "story/model/StoryProgress.h"
+
+namespace quenby {
+namespace {
+
+namespace Marks = ChatApp::GlobalVariables;
+using Json = nlohmann::json;
+
+engine::DurableFile FileOf(const std::string& sceneName) {
+    if (!sceneName.starts_with("scene_") || sceneName.find(Marks::stringEscape) != std::string::npos) {
+        throw engine::Fault("\"" + sceneName + "\" is no name for a chat scene");
+    }
+    return engine::DurableFile(sceneName + Marks::jsonExt);
+}
+
+bool IsCount(const Json& value) {
+    return value.is_number_unsigned() && value <= std::numeric_limits<int>::max();
+}
+
+std::optional<Progress::ProgressData> Parse(const std::string& text) {
+    Json file = Json::parse(text, nullptr, false);
+    if (!file.is_object()) return {};
+    const Json answers = std::move(file["answers"]), count = std::move(file["messagesCount"]);
+    if (!answers.is_array() || !std::all_of(answers.begin(), answers.end(), IsCount) || !IsCount(count)) return {};
+    return Progress::ProgressData{answers.get<std::vector<int>>(), count.get<int>()};
+}
+
+}  // namespace
+
+bool Progress::ProgressData::Fits(const ChatData& chat) const {
+    ChatCursor cursor;
+    auto answer = answers.begin();
+    for (int shown = 1; shown <= messagesCount; ++shown) {
+        const Chat* message = cursor.Advance(chat, cursor.nextMessage);
+        if (!message) return false;
+        if (!message->IsQuestion()) continue;
+        if (answer == answers.end()) return shown == messagesCount;
+        if (*answer >= std::ssize(message->answer)) return false;
+        cursor.Answer(cursor.nextMessage, *answer++);
+    }
+    return answer == answers.end();
+}
+
+std::filesystem::path Progress::GeneratePath(const std::string& sceneName) {
+    return FileOf(sceneName).Path();
+}
+
+bool Progress::CheckIfFileExists(const std::string& scene) const {
+    const engine::DurableFile file = FileOf(sceneName);
+    if (SaveManager::GetInt(scene + Marks::ended) == 0) return file.Exists();
+    // Without the mark, the finished chat's file would be replayed after a crash.
+    file.Remove();
+    SaveManager::SetInt(scene + Marks::ended, 0);
+    SaveManager::Save();
+    return false;
+}
+
+void Progress::LoadFromFile() {
+    const engine::DurableFile file = FileOf(sceneName);
+    const std::optional<ProgressData> saved = Parse(file.Read().value_or(""));
+    if (!saved) file.SetAside("it is no chat progress");
+    progressData = saved.value_or(ProgressData());
+}
+
+void Progress::SaveToFile() const {
+    GlobalVariables::SaveCurrentProgress();
+    const Json content{{"answers", progressData.answers}, {"messagesCount", progressData.messagesCount}};
+    FileOf(sceneName).Write(content.dump());
+}
+
+void Progress::MarkEnded() const {
+    SaveManager::SetInt(sceneName + Marks::ended, 1);
+    SaveManager::Save();
+}
+
+void Progress::DeleteSave() const {
+    FileOf(sceneName).Remove();
+}
+
+}  // namespace quenby
