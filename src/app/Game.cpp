@@ -5,6 +5,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Screens.h"
 #include "engine/scene/World.h"
 #include "host/DesktopHost.h"
@@ -17,6 +18,7 @@ void OpenFiles(const Options& options) {
     if (!options.resources.empty()) folders.insert(folders.begin(), options.resources);
     engine::Resources::Configure(std::move(folders), "Quenby");
     engine::Settings::Load(options.settings);
+    engine::Http::SetCaFile(engine::Settings::GetString("trustedAuthorities"));
     engine::DataFolder::Open(options.dataFolder);
     engine::Preferences::Load();
 }

@@ -26,35 +26,35 @@ ENGINE_COMPONENT(ChatManager);
 
 void ChatManager::Describe(Type<ChatManager>& type) {
     type.Field("waitTimeTyping", &ChatManager::waitTimeTyping)
-.Field("messagesScroll", &ChatManager::messagesScroll)
-.Field("messagesHolder", &ChatManager::messagesHolder)
-.Field("answerHolder", &ChatManager::answerHolder)
-.Field("messageMe", &ChatManager::messageMe)
-.Field("messageOther", &ChatManager::messageOther)
-.Field("messageNarator", &ChatManager::messageNarator)
-.Field("answerTemplate", &ChatManager::answerTemplate)
-.Field("messageEmotion", &ChatManager::messageEmotion)
-.Field("messageEmotionOther", &ChatManager::messageEmotionOther)
-.Field("messageImage", &ChatManager::messageImage)
-.Field("messageImageOther", &ChatManager::messageImageOther)
-.Field("waitElement", &ChatManager::waitElement)
-.Field("choicePanel", &ChatManager::choicePanel)
-.Field("choiceProfileImage", &ChatManager::choiceProfileImage)
-.Field("questionText", &ChatManager::questionText)
-.Field("nextButton", &ChatManager::nextButton)
-.Field("waitPanel", &ChatManager::waitPanel)
-.Field("questChoiceDecoration", &ChatManager::questChoiceDecoration)
-.Field("header", &ChatManager::header)
-.Field("choiceIsQuest", &ChatManager::choiceIsQuest)
-.Field("allChatActors", &ChatManager::allChatActors)
-.Operation("NextMessage", &ChatManager::NextMessage)
-.Operation("StopChat", &ChatManager::StopChat)
-.Operation("SoundNext", &ChatManager::SoundNext)
-.Operation("SoundClick", &ChatManager::SoundClick)
-.Operation("SoundChoiceser", &ChatManager::SoundChoiceser)
-.Operation("RebuildChoice", &ChatManager::RebuildChoice)
-.Operation("DisableDecoration", &ChatManager::DisableDecoration)
-.Operation("WaitForSaveManager", &ChatManager::WaitForSaveManager);
+        .Field("messagesScroll", &ChatManager::messagesScroll)
+        .Field("messagesHolder", &ChatManager::messagesHolder)
+        .Field("answerHolder", &ChatManager::answerHolder)
+        .Field("messageMe", &ChatManager::messageMe)
+        .Field("messageOther", &ChatManager::messageOther)
+        .Field("messageNarator", &ChatManager::messageNarator)
+        .Field("answerTemplate", &ChatManager::answerTemplate)
+        .Field("messageEmotion", &ChatManager::messageEmotion)
+        .Field("messageEmotionOther", &ChatManager::messageEmotionOther)
+        .Field("messageImage", &ChatManager::messageImage)
+        .Field("messageImageOther", &ChatManager::messageImageOther)
+        .Field("waitElement", &ChatManager::waitElement)
+        .Field("choicePanel", &ChatManager::choicePanel)
+        .Field("choiceProfileImage", &ChatManager::choiceProfileImage)
+        .Field("questionText", &ChatManager::questionText)
+        .Field("nextButton", &ChatManager::nextButton)
+        .Field("waitPanel", &ChatManager::waitPanel)
+        .Field("questChoiceDecoration", &ChatManager::questChoiceDecoration)
+        .Field("header", &ChatManager::header)
+        .Field("choiceIsQuest", &ChatManager::choiceIsQuest)
+        .Field("allChatActors", &ChatManager::allChatActors)
+        .Operation("NextMessage", &ChatManager::NextMessage)
+        .Operation("StopChat", &ChatManager::StopChat)
+        .Operation("SoundNext", &ChatManager::SoundNext)
+        .Operation("SoundClick", &ChatManager::SoundClick)
+        .Operation("SoundChoiceser", &ChatManager::SoundChoiceser)
+        .Operation("RebuildChoice", &ChatManager::RebuildChoice)
+        .Operation("DisableDecoration", &ChatManager::DisableDecoration)
+        .Operation("WaitForSaveManager", &ChatManager::WaitForSaveManager);
 }
 
 void ChatManager::SetUp() {
@@ -105,12 +105,14 @@ Routine ChatManager::StartChatLoader(std::string chapterName) {
 }
 
 void ChatManager::LoadChat(const std::string& chapterName) {
-    ChatScript script = ChatScript::Load(chapterName, progress.sceneName, Label::Escape(GlobalVariables::strMyName));
+    ChatScript script =
+        ChatScript::Load(chapterName, progress.sceneName, Label::Escape(GlobalVariables::strMyName));
     chat = std::move(script.data);
     messagesText = std::move(script.lines);
     if (progress.CheckIfFileExists(progress.sceneName)) progress.LoadFromFile();
     if (progress.ProgressDataValue().Fits(chat)) return;
-    Log::Warning(Progress::GeneratePath(progress.sceneName).string() + ": the progress does not fit the chat");
+    Log::Warning(Progress::GeneratePath(progress.sceneName).string() +
+                 ": the progress does not fit the chat");
     progress.ProgressDataValue() = {};
 }
 

@@ -25,7 +25,10 @@ struct Command {
 constexpr Command commands[] = {
     {"NextScene", true, GlobalVariables::SetNextScene},
     {"Finished", true, GlobalVariables::SetFinished},
-    {"SoundOn", true, [](std::string_view cue) { if (SoundManager::instance) SoundManager::instance->SoundAction(cue); }},
+    {"SoundOn", true,
+     [](std::string_view cue) {
+         if (SoundManager::instance) SoundManager::instance->SoundAction(cue);
+     }},
     {"SoundOff", true, SoundManager::SoundStopAction},
     {"Vibrate", false, [](std::string_view) { SoundManager::Vibrate(); }},
 };
@@ -51,7 +54,8 @@ void ChatManager::CheckForAction(const Chat& message) {
 
 void ChatManager::ExecuteAction(const std::string& command) {
     const std::vector<std::string> parts = Split(command, ChatApp::GlobalVariables::underscore);
-    const bool isUnderstood = Contains(parts[0], "Choice") ? ExecuteChoiceAction(parts) : loadingInProgress || RunCommand(parts);
+    const bool isUnderstood =
+        Contains(parts[0], "Choice") ? ExecuteChoiceAction(parts) : loadingInProgress || RunCommand(parts);
     if (!isUnderstood) Log::Error("No action: " + command);
 }
 
@@ -74,12 +78,14 @@ void ChatManager::CreateMessageAnswer(const Chat& message, MessageDepth depth) {
     answerDepth = depth;
     nextButton->SetActive(false);
     choiceProfileImage->Owner().SetActive(!message.IsMine());
-    if (const ChatActor* asker = allChatActors->Find(message.actor)) choiceProfileImage->SetSprite(asker->actorAvatar);
+    if (const ChatActor* asker = allChatActors->Find(message.actor))
+        choiceProfileImage->SetSprite(asker->actorAvatar);
     questionText->SetText(EmoticonOrderArabic(message.text, message.emoticon));
     for (int k = 0; k < std::ssize(message.answersText); ++k) {
         const Ref<Object> button = answerTemplate->Clone(answerHolder);
         button->SetName(fmt::format("Answer_{}", k));
-        button->GetComponent<AnswerView>()->ShowData(EmoticonOrderArabic(message.answersText[k], message.emoticon), k, choiceAndPrice[k], isArabic);
+        button->GetComponent<AnswerView>()->ShowData(
+            EmoticonOrderArabic(message.answersText[k], message.emoticon), k, choiceAndPrice[k], isArabic);
     }
 }
 

@@ -77,14 +77,21 @@ Ref<Object> ChatManager::CreateMessageBubble(const Chat& message) {
     const MessageType type = messagesText.TypeOf(message.text);
     Ref<Object> bubble;
     if (type == MessageType::Emotion) {
-        bubble = (message.IsMine() || message.IsNarration() ? messageEmotion : messageEmotionOther)->Clone(messagesHolder);
-        bubble->GetComponent<EmotionView>()->LoadEmotion(message.actor, messagesText.PictureName(message.text));
+        bubble = (message.IsMine() || message.IsNarration() ? messageEmotion : messageEmotionOther)
+                     ->Clone(messagesHolder);
+        bubble->GetComponent<EmotionView>()->LoadEmotion(message.actor,
+                                                         messagesText.PictureName(message.text));
     } else if (type == MessageType::Image && !message.IsNarration()) {
         bubble = (message.IsMine() ? messageImage : messageImageOther)->Clone(messagesHolder);
-        bubble->GetComponent<PhotoThumbView>()->LoadPhoto(progress.sceneName, messagesText.PictureName(message.text), message.actor);
+        bubble->GetComponent<PhotoThumbView>()->LoadPhoto(
+            progress.sceneName, messagesText.PictureName(message.text), message.actor);
     } else {
-        bubble = (message.IsMine() ? messageMe : message.IsNarration() ? messageNarator : messageOther)->Clone(messagesHolder);
-        bubble->GetComponent<MessageView>()->ShowData(EmoticonOrderArabic(message.text, message.emoticon), message.actor, isArabic);
+        bubble = (message.IsMine()        ? messageMe
+                  : message.IsNarration() ? messageNarator
+                                          : messageOther)
+                     ->Clone(messagesHolder);
+        bubble->GetComponent<MessageView>()->ShowData(EmoticonOrderArabic(message.text, message.emoticon),
+                                                      message.actor, isArabic);
     }
     ScrollContainChecker::instance->Watch(bubble->GetComponent<BubbleView>());
     return bubble;

@@ -24,7 +24,9 @@ const Chat& ChatCursor::AdvanceInBranch(const ChatData& data, MessageDepth depth
         staysOnLevel = chatIndexThree + 1 < std::ssize(inner);
     }
     endedChoice = !staysOnLevel && chatIndexTwo + 1 == std::ssize(outer);
-    nextMessage = staysOnLevel ? depth : endedChoice ? MessageDepth::Message : MessageDepth::MessageInChoiceOne;
+    nextMessage = staysOnLevel  ? depth
+                  : endedChoice ? MessageDepth::Message
+                                : MessageDepth::MessageInChoiceOne;
     return *message;
 }
 

@@ -17,7 +17,8 @@ ChatData LoadChatData(std::string_view path);
 struct ChatScript {
     /// In the story's language. Anything else than the above is a `Fault` that names the file and the
     /// message.
-    static ChatScript Load(std::string_view chapter, std::string_view scene, std::string playerName = GlobalVariables::strMyName);
+    static ChatScript Load(std::string_view chapter, std::string_view scene,
+                           std::string playerName = GlobalVariables::strMyName);
 
     ChatData data;
     ChatLines lines;

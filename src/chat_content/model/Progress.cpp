@@ -33,7 +33,8 @@ std::optional<Progress::ProgressData> Parse(const std::string& text) {
     Json file = Json::parse(text, nullptr, false);
     if (!file.is_object()) return {};
     const Json answers = std::move(file["answers"]), count = std::move(file["messagesCount"]);
-    if (!answers.is_array() || !std::all_of(answers.begin(), answers.end(), IsCount) || !IsCount(count)) return {};
+    if (!answers.is_array() || !std::all_of(answers.begin(), answers.end(), IsCount) || !IsCount(count))
+        return {};
     return Progress::ProgressData{answers.get<std::vector<int>>(), count.get<int>()};
 }
 

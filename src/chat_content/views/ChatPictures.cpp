@@ -17,12 +17,14 @@ Routine Load(Source source, std::string entry, Ref<Image> image) {
     const Ref<ContentBundleManager> packages = ContentBundleManager::instance;
     ContentBundleManager::PendingAsset request;
     while (packages) {
-        request = source == Source::Photos ? packages->StartRequestChapter(entry) : packages->StartRequestEmotions(entry);
+        request = source == Source::Photos ? packages->StartRequestChapter(entry)
+                                           : packages->StartRequestEmotions(entry);
         if (request || !packages->IsLoadingChatBundles()) break;
         co_await Seconds(secondsBetweenTries);
     }
     while (request && !request->IsDone()) co_await NextFrame();
-    if (!request || !request->Bytes()) co_return Log::Error("The chat's picture \"" + entry + "\" is missing");
+    if (!request || !request->Bytes())
+        co_return Log::Error("The chat's picture \"" + entry + "\" is missing");
     Show(*request->Bytes(), entry, *image);
 }
 

@@ -20,7 +20,8 @@ Rect RectOf(const Ref<BubbleView>& bubble) {
 ENGINE_COMPONENT(ScrollContainChecker);
 
 void ScrollContainChecker::Describe(Type<ScrollContainChecker>& type) {
-    type.Field("scrollView", &ScrollContainChecker::scrollView).Field("viewportRect", &ScrollContainChecker::viewportRect);
+    type.Field("scrollView", &ScrollContainChecker::scrollView)
+        .Field("viewportRect", &ScrollContainChecker::viewportRect);
 }
 
 void ScrollContainChecker::SetUp() {

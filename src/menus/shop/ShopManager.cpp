@@ -1,5 +1,6 @@
 #include "menus/shop/ShopManager.h"
 
+#include "chat_content/chat/ChatManager.h"
 #include "engine/core/Log.h"
 #include "menus/chapters/PopUpControl.h"
 #include "menus/legacy/CooldownChecker.h"
@@ -107,7 +108,7 @@ void ShopManager::ChoiceBuyConfirm() {
     if (!std::exchange(answerPopup, false)) return;
     DecreaseCoins(priceForAnswer);
     if (storyManager) return storyManager->SetAnswerFromChoice(answerIndex, isChoiceQuest);
-    // PENDING(ChatManager): ChatManager::instance->AnswerToMessage(answerIndex);
+    ChatManager::instance->AnswerToMessage(answerIndex);
 }
 
 }  // namespace quenby
