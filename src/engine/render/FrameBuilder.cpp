@@ -13,6 +13,14 @@ namespace {
 
 constexpr float leastOpacity = 0.5f / 255;
 
+/// Most rows of a long list are hidden like this, so it is asked first, and without a cast.
+bool HasCanvasOff(const Object& object) {
+    static const TypeInfo& canvas = TypeOf<Canvas>();
+    return std::ranges::any_of(object.OwnedComponents(), [](const auto& component) {
+        return &component->GetType() == &canvas && !component->IsEnabled();
+    });
+}
+
 }  // namespace
 
 FrameBuilder::FrameBuilder(Frame& frame) : frame(frame) {
@@ -50,6 +58,7 @@ void FrameBuilder::AddInOrder(std::vector<Ref<Object>> objects) {
 }
 
 void FrameBuilder::Visit(const Object& object, DrawState state) {
+    if (HasCanvasOff(object)) return;
     state.toView = state.toView * object.ToParent();
     if (!LookThroughCamera(object, state) || state.toView.Determinant() == 0) return;
 

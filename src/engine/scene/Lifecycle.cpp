@@ -45,7 +45,6 @@ Component& Lifecycle::Attach(Object& object, const TypeInfo& type, bool enabled,
     component.type = &type;
     component.isEnabled = enabled;
     component.priority = priority;
-    component.OnAttached();
     return component;
 }
 

@@ -117,6 +117,7 @@ Ref<Object> Object::FindDescendant(std::string_view descendantName) const {
 
 Ref<Component> Object::AddComponent(const TypeInfo& type) {
     Component& component = Lifecycle::Attach(*this, type);
+    component.OnAttached();
     Lifecycle::SetEnabled(component, true);
     return &component;
 }

@@ -34,6 +34,7 @@ public:
     }
 
     void FillFields(const ReferenceScope& scope) const {
+        for (const auto& entry : unfilled) entry.first->OnAttached();
         for (const auto& [component, element] : unfilled) {
             Authored(*element, &component->Owner(), &scope).ReadFields(component->GetType(), component);
         }
