@@ -220,27 +220,32 @@ void ActorManager::CurrentActorStopTalk() {
 }
 
 void ActorManager::UpdateNamePlate() {
-    DisableName();
-    if (Book().GetActorData(currentActor) && !HasTextOnMe(currentActor)) return lastActorName.clear();
-
-    const Ref<Object> plate = Stage::Require(*GetActor(textActor), "Name");
+    if (Book().GetActorData(currentActor) && !HasTextOnMe(currentActor)) {
+        lastActorName.clear();
+        return DisableName();
+    }
     const std::string shown = LineText::SpeakerName(currentActor);
-    plate->GetComponentInChildren<engine::Label>()->SetText(currentActor == "none" ? "" : shown);
+    const bool isNobody = currentActor == "none";
+    NamePlate().GetComponentInChildren<engine::Label>()->SetText(isNobody ? "" : shown);
     if (!std::exchange(firstSetName, true)) lastActorName = shown;
     const bool isSame = std::exchange(lastActorName, shown) == shown;
-    if (currentActor == "none") return;
-    if (isSame) return plate->SetActive(true);
-    StartRoutine("EnableName", EnableName());
+    if (isSame && !isNobody) return NamePlate().SetActive(true);
+    DisableName();
+    if (!isNobody) StartRoutine("EnableName", EnableName());
+}
+
+Object& ActorManager::NamePlate() const {
+    return *Stage::Require(*GetActor(textActor), "Name");
 }
 
 engine::Routine ActorManager::EnableName() {
     co_await engine::Seconds(namePlateDelay);
-    Stage::Require(*GetActor(textActor), "Name")->SetActive(true);
+    NamePlate().SetActive(true);
 }
 
 void ActorManager::DisableName() {
     StopRoutine("EnableName");
-    Stage::Require(*GetActor(textActor), "Name")->SetActive(false);
+    NamePlate().SetActive(false);
 }
 
 void ActorManager::TurnBackground() {

@@ -78,6 +78,7 @@ private:
     void RevealAtOnce();
     void ShowEmotion(const Line& line);
     bool SetTalking(bool talking);
+    engine::Object& NamePlate() const;
     void UpdateNamePlate();
     engine::Routine EnableName();
     void TurnBackground();

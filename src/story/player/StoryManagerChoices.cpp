@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "localisation_sound/model/ChosenLanguage.h"
 #include "menus/panels/MenuManager.h"
 #include "menus/shop/ShopManager.h"
 #include "stage/builder/ChapterHolder.h"
@@ -35,8 +36,8 @@ int IndexOf(const std::vector<StoryManager::Object>& buttons, const StoryManager
     return static_cast<int>(std::find(buttons.begin(), buttons.end(), button) - buttons.begin());
 }
 
-void SetLabel(const engine::Object& owner, std::string text) {
-    Stage::Require(owner, "Text")->GetComponent<engine::Label>()->SetText(std::move(text));
+engine::Label& LabelOf(const engine::Object& owner) {
+    return *Stage::Require(owner, "Text")->GetComponent<engine::Label>();
 }
 
 void SetOpacity(const engine::Object& object, float alpha) {
@@ -126,12 +127,13 @@ void StoryManager::FillAnswers(Kind kind) {
         engine::Object& button = *ButtonsOf(kind)[i];
         const auto answer = EntryAt(answers, i);
         button.SetActive(answer != nullptr);
-        SetLabel(button, answer ? AnswerText(*answer, kind) : fmt::format("Answer{}", i));
+        LabelOf(button).SetText(answer ? AnswerText(*answer, kind) : fmt::format("Answer{}", i));
         if (!answer) continue;
+        if (kind != Clothes && IsRightToLeft()) LabelOf(button).SetAlign(engine::Align::Right);
         if (kind == Plain) button.GetComponent<Animator>()->SetTrigger("Normal");
         const Object badge = Stage::Require(button, "Price");
         badge->SetActive(kind == Plain ? SaveManager::HasKey(PriceKey(i)) : IsPriced(i, kind));
-        SetLabel(*badge, SaveManager::GetString(PriceKey(i)));
+        LabelOf(*badge).SetText(SaveManager::GetString(PriceKey(i)));
     }
 }
 
