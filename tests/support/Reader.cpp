@@ -53,10 +53,10 @@ void Reader::OpenStory() {
         for (const char* control : {"ButtonNo", "ButtonPlay", "PlayBtn"}) {
             if (!TapPoint(seen, control)) continue;
             player.Tap(control);
-            player.Wait(0.5);
+            for (int step = 0; step < 5 && player.Screen() == "MainMenu"; ++step) player.Wait(0.1);
             break;
         }
-        return false;
+        return player.Screen() != "MainMenu";
     });
 }
 

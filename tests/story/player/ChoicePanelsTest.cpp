@@ -12,8 +12,10 @@ using namespace quenby;
 
 class ChoicePanels : public GameplayTest {
 protected:
+    /// The predefined outfit on stage, or -1 for one of her own making.
     static int Outfit() {
-        return engine::FindComponent<ActorClothesControl>("Actors/Me/Me")->selectedclothes;
+        const auto wardrobe = engine::FindComponent<ActorClothesControl>("Actors/Me/Me");
+        return wardrobe->predefinedEquipped ? wardrobe->predefinedInd : -1;
     }
     static bool HoldsQuestion(std::string_view panel) {
         return Story()._textBox->Owner().IsInside(*engine::Find(panel)) && Line() == "Which?";
@@ -89,6 +91,7 @@ TEST_F(ChoicePanels, ClothesAreTriedOnFreelyAndKeptOnceConfirmed) {
     SaveManager::SetInt("Clothes_2", 1);
     GlobalVariables::SetAvatartClothesType("1");
     Play(Ask("ChoicesHairClothes", 3, "ChoiceBuy_1_20#ChoiceBuy_2_30#ChoiceBuy_4_5"));
+    const int worn = Outfit();
     ReadOn();
     EXPECT_TRUE(HoldsQuestion("ChoiceserClothes"));
     EXPECT_TRUE(IsShown("Outfits/Answer_2/Selected"));
@@ -96,7 +99,7 @@ TEST_F(ChoicePanels, ClothesAreTriedOnFreelyAndKeptOnceConfirmed) {
     EXPECT_EQ(Outfit(), 2);
 
     Click("Outfits/Answer_0");
-    EXPECT_EQ(Outfit(), 1);
+    EXPECT_EQ(Outfit(), worn);
     Click("Outfits/Answer_1");
     EXPECT_EQ(Outfit(), 0);
     EXPECT_EQ(GlobalVariables::GetAvatartClothesTypeKey(), "1");
