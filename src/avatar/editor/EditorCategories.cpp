@@ -41,7 +41,8 @@ void EditorChapterManager::TakeBackLockedPick() {
 /// To the last unlocked item when it is of the same list as the last pick, or else to the list's first.
 void EditorChapterManager::FallBackInList() {
     const ObjectRef list = lastSelected->Owner().Parent();
-    Select(list == lastUnlockedSelected->Owner().Parent() ? Item(lastUnlockedSelected) : ItemList::FirstUnlocked(*list));
+    Select(list == lastUnlockedSelected->Owner().Parent() ? Item(lastUnlockedSelected)
+                                                          : ItemList::FirstUnlocked(*list));
 }
 
 void EditorChapterManager::HideOpenSubMenu() {

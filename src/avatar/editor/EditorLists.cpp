@@ -24,8 +24,10 @@ auto EditorChapterManager::BuildPalette(const Palette& palette, std::string_view
     const ObjectRef pattern = palette.list->Find(palette.templateName);
     for (std::size_t i = 0; i < palette.colors.size(); ++i) {
         const Record<MyColor> color = EntryOf(palette.colors, std::to_string(i));
-        if (!color) throw engine::Fault(fmt::format("{}: the catalogue has no colour {}", pattern->Path(), i));
-        const ObjectRef swatch = ItemList::AddCopy(*pattern, color->idCol)->Owner().Child(palette.swatchChild);
+        if (!color)
+            throw engine::Fault(fmt::format("{}: the catalogue has no colour {}", pattern->Path(), i));
+        const ObjectRef swatch =
+            ItemList::AddCopy(*pattern, color->idCol)->Owner().Child(palette.swatchChild);
         swatch->SetName(color->idCol);
         swatch->GetComponent<engine::Image>()->SetColor(color->col);
         if (palette.isHair) GiveHairMaterial(*swatch, *color);
@@ -56,8 +58,10 @@ void EditorChapterManager::LoadHairType() {
 }
 
 void EditorChapterManager::LoadHairColor() {
-    Select(BuildPalette({hairColorContent, "ColorItem", Book().dicColorHair, 0, true}, GetAvatartHairColorKey()));
-    Select(BuildPalette({hairColorContent2, "ColorItem2", Book().dicColorHair2, 0, true}, GetAvatartHairColorKey2()));
+    Select(BuildPalette({hairColorContent, "ColorItem", Book().dicColorHair, 0, true},
+                        GetAvatartHairColorKey()));
+    Select(BuildPalette({hairColorContent2, "ColorItem2", Book().dicColorHair2, 0, true},
+                        GetAvatartHairColorKey2()));
 }
 
 void EditorChapterManager::LoadEyeColor() {
@@ -67,7 +71,8 @@ void EditorChapterManager::LoadEyeColor() {
 }
 
 void EditorChapterManager::LoadEyebrowColor() {
-    Select(BuildPalette({eyebrowColorContent, "EyebrowItem", Book().dicColorHair, 2}, GetAvatarEyebrowColorKey()));
+    Select(BuildPalette({eyebrowColorContent, "EyebrowItem", Book().dicColorHair, 2},
+                        GetAvatarEyebrowColorKey()));
 }
 
 void EditorChapterManager::LoadShadeColor() {
@@ -83,7 +88,8 @@ void EditorChapterManager::LoadLipsColor() {
 }
 
 void EditorChapterManager::LoadClothesColor() {
-    oldClothesColor = BuildPalette({clothesColorContent, "ColorClothes", Book().dicColorClothes}, GetAvatarClothesColorKey());
+    oldClothesColor = BuildPalette({clothesColorContent, "ColorClothes", Book().dicColorClothes},
+                                   GetAvatarClothesColorKey());
 }
 
 void EditorChapterManager::LoadClothesType() {
@@ -94,7 +100,8 @@ void EditorChapterManager::LoadCustomClothes() {
     for (int slot = 0; const PieceList& row : PieceLists()) {
         const ObjectRef pattern = (this->*row.list)->Find(row.templateName);
         const int first = slot == ActorClothesControl::Dress ? 1 : 0;
-        for (int i = first; i < std::ssize(Wardrobe().PiecesOf(slot)); ++i) ItemList::AddCopy(*pattern, std::to_string(i));
+        for (int i = first; i < std::ssize(Wardrobe().PiecesOf(slot)); ++i)
+            ItemList::AddCopy(*pattern, std::to_string(i));
         pattern->SetActive(false);
         ++slot;
     }

@@ -76,7 +76,8 @@ void EditorChapterManager::TakeBackLockedOutfit() {
     const Item outfit = ItemList::Find(*clothesContent, chooseClothesType);
     if (!outfit || !outfit->IsLocked()) return;
     const std::string savedId = GlobalVariables::GetAvatartClothesTypeKey();
-    const bool cameInIt = startClothesData.outfitOption == ActorClothesControl::Predefined && outfit->Id() == savedId;
+    const bool cameInIt =
+        startClothesData.outfitOption == ActorClothesControl::Predefined && outfit->Id() == savedId;
     if (!WearsPredefined()) {
         chooseClothesType = savedId;
     } else if (!cameInIt) {

@@ -59,7 +59,8 @@ auto EditorChapterManager::LockableLists() -> std::span<const LockableList> {
 
 auto EditorChapterManager::LockableListOf(const EditorScrollItem& item) const -> const LockableList* {
     const auto lists = LockableLists();
-    const auto found = std::ranges::find_if(lists, [&](const LockableList& row) { return this->*row.list == item.Owner().Parent(); });
+    const auto found = std::ranges::find_if(
+        lists, [&](const LockableList& row) { return this->*row.list == item.Owner().Parent(); });
     return found == lists.end() ? nullptr : &*found;
 }
 

@@ -33,7 +33,8 @@ void EditorChapterManager::UpdateUnlocksIfNeeded() {
     for (const LockableList& row : LockableLists()) {
         const engine::Object& list = *(this->*row.list);
         const bool countsTemplate = row.place.category == "Clothes";
-        unlocks.Extend(row.place, countsTemplate ? list.ChildCount() : static_cast<int>(ItemList::Items(list).size()));
+        unlocks.Extend(row.place,
+                       countsTemplate ? list.ChildCount() : static_cast<int>(ItemList::Items(list).size()));
     }
     unlocks.Save();
 }
@@ -55,7 +56,8 @@ std::vector<int> EditorChapterManager::ReadType(const engine::XmlElement& xe, st
 void EditorChapterManager::UnlockClothes() {
     using SaveManager::HasKey;
     for (const Item& outfit : ItemList::Items(*clothesContent)) {
-        const bool isPromoted = outfit->isLimitedEditionItem && HasKey("Promotion_" + std::to_string(outfit->promotionId));
+        const bool isPromoted =
+            outfit->isLimitedEditionItem && HasKey("Promotion_" + std::to_string(outfit->promotionId));
         const bool isEarned = !outfit->storyKey.empty() && HasKey(outfit->storyKey);
         if (HasKey(outfit->UnlockKey()) || isPromoted || isEarned) outfit->Unlock();
     }

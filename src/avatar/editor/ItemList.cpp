@@ -18,7 +18,8 @@ Item FirstThat(const engine::Object& list, const auto& fits) {
 std::vector<Item> Items(const engine::Object& list) {
     std::vector<Item> items;
     for (const auto& child : list.Children()) {
-        if (!engine::Contains(child->Name(), "Item")) items.push_back(child->GetComponent<EditorScrollItem>());
+        if (!engine::Contains(child->Name(), "Item"))
+            items.push_back(child->GetComponent<EditorScrollItem>());
     }
     return items;
 }

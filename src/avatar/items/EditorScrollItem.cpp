@@ -22,20 +22,13 @@ struct Kind {
 
 /// In the order of `TYPE`.
 constexpr Kind kinds[] = {
-    {"HairType", &Editor::SetHairType, true},
-    {"HairColor", &Editor::ColorPickerHair, false},
-    {"HairColor2", &Editor::ColorPickerHair2, false},
-    {"Clothes", &Editor::SetClothesType, true},
-    {"SkinColor", &Editor::ColorPickerSkin, true},
-    {"LipsColor", &Editor::ColorPickerLips, true},
-    {"EyesColor", &Editor::DetermineEye, false},
-    {"EyebrowColor", &Editor::ColorPickerEyebrow, true},
-    {"ShadeColor", &Editor::ColorPickerShade, true},
-    {"ColorClothes", &Editor::ColorPickerClothes, false},
-    {"CustomClothes", &Editor::EquipClothes, true},
-    {"Earrings", &Editor::SetEarringType, true},
-    {"Glasses", &Editor::SetGlassesType, true},
-    {"Necklaces", &Editor::SetNecklaceType, true},
+    {"HairType", &Editor::SetHairType, true},         {"HairColor", &Editor::ColorPickerHair, false},
+    {"HairColor2", &Editor::ColorPickerHair2, false}, {"Clothes", &Editor::SetClothesType, true},
+    {"SkinColor", &Editor::ColorPickerSkin, true},    {"LipsColor", &Editor::ColorPickerLips, true},
+    {"EyesColor", &Editor::DetermineEye, false},      {"EyebrowColor", &Editor::ColorPickerEyebrow, true},
+    {"ShadeColor", &Editor::ColorPickerShade, true},  {"ColorClothes", &Editor::ColorPickerClothes, false},
+    {"CustomClothes", &Editor::EquipClothes, true},   {"Earrings", &Editor::SetEarringType, true},
+    {"Glasses", &Editor::SetGlassesType, true},       {"Necklaces", &Editor::SetNecklaceType, true},
 };
 
 const Kind& KindOf(const EditorScrollItem& item) {

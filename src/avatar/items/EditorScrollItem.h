@@ -13,8 +13,20 @@ class EditorChapterManager;
 class EditorScrollItem final : public engine::Component {
 public:
     enum class TYPE {
-        HairType, HairColor, HairColor2, Clothes, SkinColor, LipsColor, EyesColor, EyebrowColor, ShadeColor,
-        ColorClothes, CustomClothes, Earrings, Glasses, Necklaces,
+        HairType,
+        HairColor,
+        HairColor2,
+        Clothes,
+        SkinColor,
+        LipsColor,
+        EyesColor,
+        EyebrowColor,
+        ShadeColor,
+        ColorClothes,
+        CustomClothes,
+        Earrings,
+        Glasses,
+        Necklaces,
     };
 
     static void Describe(engine::Type<EditorScrollItem>& type);

@@ -57,7 +57,9 @@ XmlElement& UnlockFile::Section(const UnlockPlace& place) {
 }
 
 void UnlockFile::AddUnit(const UnlockPlace& place, int id, bool isUnlocked) {
-    Section(place).AddChild(std::string(place.unit), isUnlocked ? "1" : "0").SetAttribute("id", std::to_string(id));
+    Section(place)
+        .AddChild(std::string(place.unit), isUnlocked ? "1" : "0")
+        .SetAttribute("id", std::to_string(id));
 }
 
 void UnlockFile::Extend(const UnlockPlace& place, int count) {

@@ -7,7 +7,8 @@ namespace quenby {
 class EditorLanguageController final : public engine::Component {
 public:
     static void Describe(engine::Type<EditorLanguageController>& type) {
-        type.Field("classic", &EditorLanguageController::classic).Field("ombre", &EditorLanguageController::ombre);
+        type.Field("classic", &EditorLanguageController::classic)
+            .Field("ombre", &EditorLanguageController::ombre);
     }
 
     void Start() override {

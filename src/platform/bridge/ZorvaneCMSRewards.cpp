@@ -1,3 +1,4 @@
+#include "avatar/items/EditorScrollItem.h"
 #include "engine/ui/Button.h"
 #include "menus/quest/QuestControl.h"
 #include "menus/quest/QuestInterface.h"
@@ -19,9 +20,10 @@ bool IsOnMenu() {
     return screen == "MainMenu" || screen == "EndMenu";
 }
 
-void PayItem([[maybe_unused]] const Ref<EditorScrollItem>& item, [[maybe_unused]] bool isDiscount) {
-    // PENDING(EditorScrollItem): if (isDiscount) return item->ApplyDiscount();
-    // PENDING(EditorScrollItem): item->UpdateUnlocks(); item->DeactivateUnlockPanel();
+void PayItem(const Ref<EditorScrollItem>& item, bool isDiscount) {
+    if (isDiscount) return item->ApplyDiscount();
+    item->UpdateUnlocks();
+    item->DeactivateUnlockPanel();
 }
 
 void PayQuest() {
