@@ -28,8 +28,9 @@ void HostTest::Start(std::string_view objects, std::string link) {
         host::HostOptions{.server = server.Address(), .link = std::move(link), .hasDesktop = false});
     desktop->GetActivity().Observe(
         [this](std::string_view method, const HostArguments&) { calls.emplace_back(method); });
-    LoadScreen(R"(<object name="Bridge"><ZorvaneCMS enableDebugLog="true"/><Input/></object>)" +
-               std::string(objects));
+    LoadScreen(
+        R"(<object name="Bridge"><ZorvaneCMS enableDebugLog="true"/><Input/><NotificationLogic/></object>)" +
+        std::string(objects));
     Play(0.2);
 }
 

@@ -1,0 +1,87 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "support/Player.h"
+
+namespace {
+
+/// A loopback port that refuses connections, or accepts them and never answers.
+class DeadServer {
+public:
+    explicit DeadServer(bool accepts) : handle(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(handle, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(handle, reinterpret_cast<sockaddr*>(&address), &size);
+        if (accepts) listen(handle, SOMAXCONN);
+        url = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+    }
+    ~DeadServer() { close(handle); }
+
+    std::string url;
+
+private:
+    int handle;
+};
+
+class NetworkPlay : public testing::Test {
+protected:
+    NetworkPlay() { player.SkipFirstRun(); }
+
+    void OpenMenu(std::vector<std::string> options = {}) {
+        player.Start(std::move(options));
+        player.WaitUntil(
+            "the main menu", [this] { return player.Screen() == "MainMenu"; }, 5);
+    }
+    bool ShowsPanelAfterACheck() {
+        player.Wait(5.5);
+        return player.CanTap("Card/ButtonExit");
+    }
+
+    tests::Player player;
+};
+
+TEST_F(NetworkPlay, ThePanelFollowsTheNetworkAndCanBeDismissed) {
+    OpenMenu();
+    EXPECT_FALSE(ShowsPanelAfterACheck());
+    player.Do("net off");
+    EXPECT_TRUE(ShowsPanelAfterACheck());
+    EXPECT_FALSE(player.CanTap("PlayBtn"));
+    player.Do("net on");
+    EXPECT_FALSE(ShowsPanelAfterACheck());
+
+    player.Do("net off");
+    EXPECT_TRUE(ShowsPanelAfterACheck());
+    player.Back();
+    EXPECT_FALSE(ShowsPanelAfterACheck());
+    EXPECT_TRUE(player.CanTap("PlayBtn"));
+
+    player.Do("net on");
+    EXPECT_FALSE(ShowsPanelAfterACheck());
+    player.Do("net off");
+    EXPECT_TRUE(ShowsPanelAfterACheck());
+}
+
+TEST_F(NetworkPlay, TheMenuOpensWhenTheServerRefusesOrNeverAnswers) {
+    for (const bool accepts : {false, true}) {
+        const DeadServer server(accepts);
+        OpenMenu({"--server", server.url});
+    }
+}
+
+TEST_F(NetworkPlay, ANewerAnnouncedVersionIsOffered) {
+    player.Start({"--settings", player.files.Write("older.json", R"({"appVersion": "24.3"})")});
+    player.WaitUntil("the offer", [this] { return player.Sees("UpdatePanel/Card/Message"); });
+}
+
+TEST_F(NetworkPlay, AFailedSaveIsToldOnce) {
+    std::filesystem::create_directories(player.data.Path() / "Host/Config.json/in the way");
+    OpenMenu();
+    player.WaitUntil("the notice", [this] { return player.Sees("SaveFailureNotice/Notice/Text"); });
+    player.Wait(7);
+    EXPECT_FALSE(player.Sees("SaveFailureNotice/Notice/Text"));
+}
+
+}  // namespace
