@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include "support/Player.h"
+#include "support/Reader.h"
 
 namespace {
 
@@ -74,6 +74,25 @@ TEST_F(NetworkPlay, TheMenuOpensWhenTheServerRefusesOrNeverAnswers) {
 TEST_F(NetworkPlay, ANewerAnnouncedVersionIsOffered) {
     player.Start({"--settings", player.files.Write("older.json", R"({"appVersion": "24.3"})")});
     player.WaitUntil("the offer", [this] { return player.Sees("UpdatePanel/Card/Message"); });
+}
+
+TEST_F(NetworkPlay, ThePushTopicIsThatOfTheSavedLanguage) {
+    player.SkipFirstRun("_de");
+    OpenMenu();
+    player.Wait(0.2);
+    EXPECT_EQ(player.Saved("PushStoryTopic"), "Quenby_gp_de");
+}
+
+TEST_F(NetworkPlay, ThePanelsExitKeepsThePlaceInTheStory) {
+    tests::Reader reader(player);
+    OpenMenu();
+    reader.OpenStory();
+    reader.ReadUntilChoice();
+    player.Do("net off");
+    player.Tap("Card/ButtonExit");
+    EXPECT_GT(player.Saved("currentStoryItem"), 0);
+    player.Wait(0.6);
+    EXPECT_ANY_THROW(player.Wait(0)) << "the game goes on";
 }
 
 TEST_F(NetworkPlay, AFailedSaveIsToldOnce) {

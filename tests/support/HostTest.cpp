@@ -29,7 +29,8 @@ void HostTest::Start(std::string_view objects, std::string link) {
     desktop->GetActivity().Observe(
         [this](std::string_view method, const HostArguments&) { calls.emplace_back(method); });
     LoadScreen(
-        R"(<object name="Bridge"><ZorvaneCMS enableDebugLog="true"/><Input/><NotificationLogic/></object>)" +
+        R"(<object name="Bridge"><ZorvaneCMS enableDebugLog="true"/><Input/><NotificationLogic/></object>
+                  <object name="Time"><InternetManager/></object>)" +
         std::string(objects));
     Play(0.2);
 }

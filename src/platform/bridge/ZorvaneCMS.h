@@ -136,6 +136,7 @@ private:
     void PayReward();
     engine::Routine ReleaseRewardGuard();
     void OnDependenciesChecked(const std::string& lacking);
+    engine::Routine FollowLanguageTopic();
     void MoveToTopic(const std::string& suffix);
     void ApplyMessageValue(const std::string& key, const std::string& value);
 

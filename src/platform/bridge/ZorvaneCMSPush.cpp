@@ -89,6 +89,12 @@ void ZorvaneCMS::OnTokenReceived(const std::string& token) {
 }
 
 void ZorvaneCMS::ChangePushSubscribe() {
+    StartRoutine(FollowLanguageTopic());
+}
+
+Routine ZorvaneCMS::FollowLanguageTopic() {
+    // The token comes on the loading screen, before the language has been restored.
+    while (GeneralGlobalVariables::strMyLanguage.empty()) co_await NextFrame();
     MoveToTopic(GeneralGlobalVariables::strMyLanguage);
 }
 
