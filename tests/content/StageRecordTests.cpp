@@ -46,7 +46,7 @@ TEST_F(StageRecords, HoldEveryActorItemAndMomentThatTheirSceneUses) {
         engine::Screens::Load(std::to_string(chapter + 1));
         RunFrames(2);
         for (const auto& scene : book.listChapter.at(chapter)->listStoryScene) {
-            if (scene->IsBlog() || IsChatScene(scene->nameChapter, scene->nameScene)) continue;
+            if (scene->IsBlog() || GlobalVariables::IsChatScene(scene->nameChapter, scene->nameScene)) continue;
             SCOPED_TRACE(scene->nameScene);
             const auto* record = ChapterHolder::instance->chapter->FindScene(scene->nameScene);
             ASSERT_TRUE(record);

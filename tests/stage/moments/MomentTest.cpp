@@ -11,6 +11,8 @@ using namespace quenby;
 
 class Moments : public GameplayTest {
 protected:
+    static constexpr Place attic{0, 5, "scene_6"};
+
     /// A line for each command, which reads as the command; then the line "After".
     void PlayCommands(const std::vector<std::string>& commands, const Place& place) {
         std::string items;
