@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "chat_content/model/ScenePaths.h"
 #include "engine/core/Strings.h"
 #include "stage/builder/ChapterHolder.h"
 #include "story/model/Choices.h"
 #include "story/model/SceneFile.h"
+#include "story/model/StoryPaths.h"
 #include "story/model/StoryState.h"
 #include "support/GameplayTest.h"
 
@@ -15,7 +15,9 @@ using namespace quenby;
 
 std::vector<std::shared_ptr<Line>> LinesOf(const StoryScene& scene) {
     std::vector<std::shared_ptr<Line>> lines;
-    const auto add = [&](const StoryLine& run) { std::ranges::copy(run.listLines, std::back_inserter(lines)); };
+    const auto add = [&](const StoryLine& run) {
+        std::ranges::copy(run.listLines, std::back_inserter(lines));
+    };
     for (const auto& item : scene.listStoryItems) {
         if (const auto run = std::dynamic_pointer_cast<StoryLine>(item)) add(*run);
         if (const auto choice = std::dynamic_pointer_cast<Choices>(item)) {
@@ -28,8 +30,9 @@ std::vector<std::shared_ptr<Line>> LinesOf(const StoryScene& scene) {
 
 bool CanStage(const SceneContainer::Scene& record, const ActionStory& action) {
     if (action.function == "ShowItem") {
-        return std::ranges::any_of(record.canvasActorObjects,
-                                   [&](const auto& shown) { return shown->Name() == "ShowItem_" + action.Parameter(0); });
+        return std::ranges::any_of(record.canvasActorObjects, [&](const auto& shown) {
+            return shown->Name() == "ShowItem_" + action.Parameter(0);
+        });
     }
     if (action.function != "MomentAnimStay") return true;
     if (action.Parameter(0) == "Video") return record.hasVideo;
@@ -46,7 +49,8 @@ TEST_F(StageRecords, HoldEveryActorItemAndMomentThatTheirSceneUses) {
         engine::Screens::Load(std::to_string(chapter + 1));
         RunFrames(2);
         for (const auto& scene : book.listChapter.at(chapter)->listStoryScene) {
-            if (scene->IsBlog() || GlobalVariables::IsChatScene(scene->nameChapter, scene->nameScene)) continue;
+            if (scene->IsBlog() || GlobalVariables::IsChatScene(scene->nameChapter, scene->nameScene))
+                continue;
             SCOPED_TRACE(scene->nameScene);
             const auto* record = ChapterHolder::instance->chapter->FindScene(scene->nameScene);
             ASSERT_TRUE(record);
@@ -54,7 +58,8 @@ TEST_F(StageRecords, HoldEveryActorItemAndMomentThatTheirSceneUses) {
             Parser::ReadXMLScene(*scene);
             for (const auto& line : LinesOf(*scene)) {
                 EXPECT_TRUE(record->FindActor(line->actor)) << line->actor;
-                for (const ActionStory& action : line->actions) EXPECT_TRUE(CanStage(*record, action)) << line->textLine;
+                for (const ActionStory& action : line->actions)
+                    EXPECT_TRUE(CanStage(*record, action)) << line->textLine;
             }
         }
     }

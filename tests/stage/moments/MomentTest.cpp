@@ -16,7 +16,8 @@ protected:
     /// A line for each command, which reads as the command; then the line "After".
     void PlayCommands(const std::vector<std::string>& commands, const Place& place) {
         std::string items;
-        for (const std::string& command : commands) items += Say("Narrator", command, "MomentAnimStay_" + command);
+        for (const std::string& command : commands)
+            items += Say("Narrator", command, "MomentAnimStay_" + command);
         Play(items + Say("Narrator", "After") + Say("Narrator", "Last"), place);
     }
 };
@@ -34,11 +35,13 @@ TEST_F(Moments, AnEndThatComesEarlyWaitsForTheAnimation) {
     RunSeconds(4);
     ASSERT_TRUE(IsShown("ContinueStory"));
     ASSERT_TRUE(IsShown("MomentHolder/Moment_Quay(Clone)"));
-    EXPECT_EQ(Stage::Require("Moment_Quay(Clone)")->GetComponentsInChildren<engine::AudioSource>().size(), 2u);
+    EXPECT_EQ(Stage::Require("Moment_Quay(Clone)")->GetComponentsInChildren<engine::AudioSource>().size(),
+              2u);
     Click("ContinueStory");
     RunSeconds(0.1);
     EXPECT_EQ(Line(), "After");
-    for (const char* gone : {"MomentMask", "ContinueStory", "Moment_Quay(Clone)"}) EXPECT_FALSE(IsShown(gone));
+    for (const char* gone : {"MomentMask", "ContinueStory", "Moment_Quay(Clone)"})
+        EXPECT_FALSE(IsShown(gone));
 }
 
 TEST_F(Moments, OneThatHasEndedClosesAtOnce) {

@@ -34,7 +34,8 @@ TEST_F(Props, FoundThingsPutThemselvesAwayAndShowAgain) {
     Play(Say("Narrator", "One", all) + Say("Narrator", "Two", all));
     for (const bool isFirst : {true, false}) {
         for (const bool shown : {true, false}) {
-            for (const char* prop : {"FoundItem", "FoundItem2", "FoundPhoto", "PaperFlaying", "Unconscious", "Moment"})
+            for (const char* prop :
+                 {"FoundItem", "FoundItem2", "FoundPhoto", "PaperFlaying", "Unconscious", "Moment"})
                 EXPECT_EQ(IsShown(prop), shown) << prop;
             RunSeconds(6);
         }
@@ -43,7 +44,8 @@ TEST_F(Props, FoundThingsPutThemselvesAwayAndShowAgain) {
 }
 
 TEST_F(Props, ACallRingsAndIsAnswered) {
-    Play(Say("Mirsel_Phone", "One", "AnimationActor_Call") + Say("Mirsel_Phone", "Two", "AnimationActor_InCall"));
+    Play(Say("Mirsel_Phone", "One", "AnimationActor_Call") +
+         Say("Mirsel_Phone", "Two", "AnimationActor_InCall"));
     EXPECT_TRUE(IsShown("Phone/Ringing"));
     EXPECT_FALSE(IsShown("Phone/Talking"));
     ReadOn();
@@ -57,7 +59,8 @@ TEST_F(Props, AThreadKeepsEachMessageWholeAndShowsTheNewest) {
     constexpr int count = 7;
     std::string items;
     for (int i = 0; i < count; ++i)
-        items += Say("Chat_Sms", words + std::to_string(i), i % 2 ? "AnimationActor_SMSOther" : "AnimationActor_SMSMe");
+        items += Say("Chat_Sms", words + std::to_string(i),
+                     i % 2 ? "AnimationActor_SMSOther" : "AnimationActor_SMSMe");
     Play(items + Say("Narrator", "After"), boatyard);
     for (int i = 0; i < count; ++i) {
         Tap();
@@ -68,7 +71,8 @@ TEST_F(Props, AThreadKeepsEachMessageWholeAndShowsTheNewest) {
     const auto thread = Stage::Require("Phone/Thread");
     const auto labels = thread->GetComponentsInChildren<engine::Label>();
     ASSERT_EQ(std::ssize(labels), count);
-    for (int i = 0; i < count; ++i) EXPECT_THAT(labels[i]->VisibleText(), testing::StartsWith(words + std::to_string(i)));
+    for (int i = 0; i < count; ++i)
+        EXPECT_THAT(labels[i]->VisibleText(), testing::StartsWith(words + std::to_string(i)));
     EXPECT_GT(labels.front()->Owner().WorldRect().max.y, thread->WorldRect().max.y);
     EXPECT_GT(labels.back()->Owner().WorldRect().min.y, thread->WorldRect().min.y);
 }
