@@ -11,6 +11,7 @@ public:
 
     /// The bubble stops following the text box, once it has copied this frame's text.
     void RemoveTextBoxShadow();
+    bool IsFollowing() const { return static_cast<bool>(textScript); }
 
 private:
     engine::Ref<TextBoxShadow> textScript;

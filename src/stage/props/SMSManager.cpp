@@ -17,12 +17,15 @@ void SMSManager::Describe(engine::Type<SMSManager>& type) {
 void SMSManager::AddMessage(bool me) {
     PushToOld();
     messages.push_back((me ? meMessage : otherMessage)->Clone(messageApp));
-    StartRoutine(WaitForScroll());
+    StartRoutine(WaitForScroll(messages.back()->GetComponent<Message>()));
 }
 
-engine::Routine SMSManager::WaitForScroll() {
-    co_await engine::NextFrame();
-    messageAppView->SetVerticalPosition(0);
+engine::Routine SMSManager::WaitForScroll(engine::Ref<Message> newest) {
+    // The bubble grows when its text arrives, which may be some frames later.
+    do {
+        co_await engine::NextFrame();
+        messageAppView->SetVerticalPosition(0);
+    } while (newest && newest->IsFollowing());
 }
 
 void SMSManager::PushToOld() {

@@ -7,6 +7,8 @@
 
 namespace quenby {
 
+class Message;
+
 /// A thread of message bubbles on a phone. The newest follows the text box while its line is typed.
 class SMSManager final : public engine::Component {
 public:
@@ -18,7 +20,7 @@ public:
     void DeleteConversation();
 
 private:
-    engine::Routine WaitForScroll();
+    engine::Routine WaitForScroll(engine::Ref<Message> newest);
 
     engine::Ref<engine::Object> messageApp;
     engine::Asset<engine::Template> meMessage, otherMessage;
