@@ -8,7 +8,8 @@ namespace quenby::Parser {
 
 void ReadXMLBlog() {
     int index = 0;
-    for (const BlogData& post : ReadBlogPosts()) BlogManager::instance->AddBlog(post, std::to_string(index++));
+    for (const BlogData& post : ReadBlogPosts())
+        BlogManager::instance->AddBlog(post, std::to_string(index++));
 }
 
 void GenerateState() {

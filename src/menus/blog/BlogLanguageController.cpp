@@ -8,9 +8,8 @@ class BlogLanguageController final : public LanguageBase {
 public:
     static void Describe(engine::Type<BlogLanguageController>& type) {
         type.Field("topComments", &BlogLanguageController::topComments)
-.Field("post", &BlogLanguageController::post)
-.Field("post2", &BlogLanguageController::post2)
-;
+            .Field("post", &BlogLanguageController::post)
+            .Field("post2", &BlogLanguageController::post2);
     }
 
     void SetList() override {

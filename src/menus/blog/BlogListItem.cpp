@@ -20,14 +20,13 @@ ENGINE_COMPONENT(BlogListItem);
 
 void BlogListItem::Describe(engine::Type<BlogListItem>& type) {
     type.Field("title", &BlogListItem::title)
-.Field("content", &BlogListItem::content)
-.Field("likeCount", &BlogListItem::likeCount)
-.Field("commCount", &BlogListItem::commCount)
-.Field("notifCount", &BlogListItem::notifCount)
-.Field("notifHolder", &BlogListItem::notifHolder)
-.Field("blogPreview", &BlogListItem::blogPreview)
-.Operation("OpenThis", &BlogListItem::OpenThis)
-;
+        .Field("content", &BlogListItem::content)
+        .Field("likeCount", &BlogListItem::likeCount)
+        .Field("commCount", &BlogListItem::commCount)
+        .Field("notifCount", &BlogListItem::notifCount)
+        .Field("notifHolder", &BlogListItem::notifHolder)
+        .Field("blogPreview", &BlogListItem::blogPreview)
+        .Operation("OpenThis", &BlogListItem::OpenThis);
 }
 
 void BlogListItem::SetPost(const BlogData& post) {

@@ -19,16 +19,15 @@ ENGINE_COMPONENT(BlogManager);
 
 void BlogManager::Describe(engine::Type<BlogManager>& type) {
     type.Field("blogList", &BlogManager::blogList)
-.Field("blogTemplate", &BlogManager::blogTemplate)
-.Field("nbd", &BlogManager::nbd)
-.Field("newPostPopUp", &BlogManager::newPostPopUp)
-.Field("transitionCover", &BlogManager::transitionCover)
-.Field("preview", &BlogManager::preview)
-.Field("blogName", &BlogManager::blogName)
-.Field("blogAuthor", &BlogManager::blogAuthor)
-.Operation("SetOpened", &BlogManager::SetOpened)
-.Operation("GoBack", &BlogManager::GoBack)
-;
+        .Field("blogTemplate", &BlogManager::blogTemplate)
+        .Field("nbd", &BlogManager::nbd)
+        .Field("newPostPopUp", &BlogManager::newPostPopUp)
+        .Field("transitionCover", &BlogManager::transitionCover)
+        .Field("preview", &BlogManager::preview)
+        .Field("blogName", &BlogManager::blogName)
+        .Field("blogAuthor", &BlogManager::blogAuthor)
+        .Operation("SetOpened", &BlogManager::SetOpened)
+        .Operation("GoBack", &BlogManager::GoBack);
 }
 
 void BlogManager::SetUp() {

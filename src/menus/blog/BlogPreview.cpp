@@ -9,13 +9,12 @@ ENGINE_COMPONENT(BlogPreview);
 
 void BlogPreview::Describe(engine::Type<BlogPreview>& type) {
     type.Field("title", &BlogPreview::title)
-.Field("content", &BlogPreview::content)
-.Field("likes", &BlogPreview::likes)
-.Field("blogCover", &BlogPreview::blogCover)
-.Field("commTemplate", &BlogPreview::commTemplate)
-.Field("commContent", &BlogPreview::commContent)
-.Field("scrollView", &BlogPreview::scrollView)
-;
+        .Field("content", &BlogPreview::content)
+        .Field("likes", &BlogPreview::likes)
+        .Field("blogCover", &BlogPreview::blogCover)
+        .Field("commTemplate", &BlogPreview::commTemplate)
+        .Field("commContent", &BlogPreview::commContent)
+        .Field("scrollView", &BlogPreview::scrollView);
 }
 
 void BlogPreview::ShowPost() const {

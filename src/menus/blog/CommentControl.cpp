@@ -5,9 +5,7 @@ namespace quenby {
 ENGINE_COMPONENT(CommentControl);
 
 void CommentControl::Describe(engine::Type<CommentControl>& type) {
-    type.Field("author", &CommentControl::author)
-.Field("content", &CommentControl::content)
-;
+    type.Field("author", &CommentControl::author).Field("content", &CommentControl::content);
 }
 
 void CommentControl::Show(const Comment& comment) const {

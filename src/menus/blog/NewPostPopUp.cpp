@@ -5,8 +5,9 @@ namespace quenby {
 /// Gives the new-post popup the picture of the announced post.
 class NewPostPopUp final : public engine::Component {
 public:
-    static void Describe(engine::Type<NewPostPopUp>& type) { type.Field("blogPreview", &NewPostPopUp::blogPreview)
-; }
+    static void Describe(engine::Type<NewPostPopUp>& type) {
+        type.Field("blogPreview", &NewPostPopUp::blogPreview);
+    }
 
     void Start() override {
         if (const auto tile = BlogManager::instance->Announced())

@@ -42,13 +42,15 @@ BlogData ReadPost(const XmlElement& blog, int index) {
     post.imageLoc = fmt::format("{}/BlogTextures/Blog_{}", GlobalVariables::projectName, index + 1);
     post.dateCreated = SaveManager::GetString(fmt::format("BlogDate_{}", index), "1.1.2019");
     if (const XmlElement* comments = blog.FindChild("comments")) {
-        for (const XmlElement* comment : comments->Children("comment")) post.AddComment({"", TextOf(*comment)});
+        for (const XmlElement* comment : comments->Children("comment"))
+            post.AddComment({"", TextOf(*comment)});
     }
     return post;
 }
 
 void ReadChapter(int chapter, std::vector<BlogData>& posts) {
-    const std::string path = GlobalVariables::XmlPath(fmt::format("{0}/{1}/Blog_{0}", chapter, chosenLanguage));
+    const std::string path =
+        GlobalVariables::XmlPath(fmt::format("{0}/{1}/Blog_{0}", chapter, chosenLanguage));
     if (!engine::Resources::FindText(path)) return engine::Log::Error("NO FILE: " + path);
     engine::Log::Info(path);
     try {

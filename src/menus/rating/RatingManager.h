@@ -53,10 +53,14 @@ private:
     void LoadSkinColor() const;
     void LoadLipsColor() const;
     void LoadClothesColor() const;
-    void LoadCustomDresses() const { AddPieces(dressesContent, "HaljinaItem", ActorClothesControl::Dress, 1); }
+    void LoadCustomDresses() const {
+        AddPieces(dressesContent, "HaljinaItem", ActorClothesControl::Dress, 1);
+    }
     void LoadCustomJackets() const { AddPieces(jacketsContent, "JaknaItem", ActorClothesControl::Jacket, 0); }
     void LoadCustomTops() const { AddPieces(topsContent, "TopItem", ActorClothesControl::Top, 0); }
-    void LoadCustomBottoms() const { AddPieces(bottomsContent, "BottomItem", ActorClothesControl::Bottom, 0); }
+    void LoadCustomBottoms() const {
+        AddPieces(bottomsContent, "BottomItem", ActorClothesControl::Bottom, 0);
+    }
     void LoadCustomScarfs() const { AddPieces(scarfContent, "SalItem", ActorClothesControl::Scarf, 0); }
     void AddSwatches(const List& list, std::string_view item, const TextMap<Record<MyColor>>& palette) const;
     void AddPieces(const List& list, std::string_view item, ActorClothesControl::Slot slot, int first) const;

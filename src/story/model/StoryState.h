@@ -18,6 +18,8 @@ inline std::string strAnimActor;
 inline std::string actorToShow = "null";
 /// The blog post that the story has just unlocked, or 0.
 inline int newBlogId = 0;
+/// The blog leads back to the story, and not home.
+inline bool isBlogOpenedByStory = false;
 /// The daily quest opened the editor, so its confirm leads home.
 inline bool shouldGoBackToHome = false;
 inline bool isFirstSceneLoaded = false;

@@ -139,6 +139,7 @@ void ScenaControler::GoToNextSceneAfterAnima() {
 
 void ScenaControler::GoToBlogAfterAnim() {
     engine::Log::Info("Idem na Blog");
+    GlobalVariables::isBlogOpenedByStory = IsOn("Gameplay") || IsOn("ChatApp");
     engine::Screens::Load("BlogScene");
 }
 
