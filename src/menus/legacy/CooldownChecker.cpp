@@ -6,7 +6,7 @@
 #include "menus/chapters/ChapterPreview.h"
 #include "menus/legacy/ReleaseDates.h"
 #include "menus/model/Quest.h"
-#include "menus/model/QuestFile.h"
+#include "menus/model/QuestDay.h"
 #include "menus/panels/MenuManager.h"
 #include "menus/panels/PopUpManager.h"
 #include "menus/shell/MenuScreens.h"
@@ -59,22 +59,8 @@ engine::Routine CooldownChecker::GetTime() {
     serverTime = *date;
     TimeLoadedEvent();
     ReleaseDates::Plan(ChapterCount(), serverTime);
-    ChooseQuest();
+    shouldGetQuest = EstablishQuest(serverTime);
     ShowQuestState();
-}
-
-void CooldownChecker::ChooseQuest() {
-    if (!SaveManager::HasKey("LastQuestDate")) {
-        engine::Log::Info("Nema podatka o poslednjem kvestu");
-        SaveManager::SetString("LastQuestDate", ReleaseDates::LongAgo().ToStored());
-    }
-    const auto last = DateTime::ParseStored(SaveManager::GetString("LastQuestDate"));
-    shouldGetQuest = !last || serverTime.Date() > last->Date();
-    engine::Log::Info(shouldGetQuest ? "Treba pribaviti novi kvest" : "Postoji tekuci kvest");
-    if (shouldGetQuest) SaveManager::SetString("LastQuestDate", serverTime.Date().ToStored());
-    auto& quest = GlobalVariables::currentQuest;
-    quest = shouldGetQuest ? Parser::GetRandomQuest() : Parser::GetOnGoingQuest();
-    if (quest) quest->currentProgress = SaveManager::GetInt("QuestProgress");
 }
 
 void CooldownChecker::ShowQuestState() const {

@@ -28,7 +28,6 @@ public:
     engine::Ref<engine::Object> questCompleteIndicator, questClaimedIndicator;
 
 private:
-    void ChooseQuest();
     void ShowQuestState() const;
     engine::Routine PromoPanelCheck();
 };
