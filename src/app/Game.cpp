@@ -27,7 +27,7 @@ void ShowFirstScreen() {
     engine::Screens::Configure({"Screens", "Stages"}, {"Loading", "MainMenu"});
     engine::Screens::Load(0);
     engine::World::EndFrame();
-    if (engine::Screens::Active().name.empty()) throw std::runtime_error("the first screen cannot be loaded");
+    if (!engine::Screens::IsLoaded("Loading")) throw std::runtime_error("the first screen cannot be loaded");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/device/Keys.h"
 #include "engine/device/Sensors.h"
@@ -34,6 +35,9 @@ bool Engine::Step(double seconds) {
     if (draws) {
         Renderer::Draw();
         window.Present();
+        if (std::exchange(shownScreen, Screens::Active().name) != Screens::Active().name) {
+            Log::Info("Showing the screen " + shownScreen);
+        }
     }
     World::EndFrame();
     Keys::EndFrame();

@@ -30,6 +30,7 @@ public:
 
 private:
     Window window;
+    std::string shownScreen;
     bool isInBackground = false;
 };
 

@@ -88,6 +88,7 @@ nlohmann::json Driver::Run(std::string_view line) {
     }
     answer["screen"] = Screens::Active().name;
     if (Application::IsQuitting()) game.reset();
+    if (!game) answer["ended"] = true;
     answer["faults"] = Faults::Take();
     return answer;
 }

@@ -1,5 +1,8 @@
 #include "support/Player.h"
 
+#include <cstdlib>
+#include <thread>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -10,6 +13,11 @@ namespace {
 
 std::string Prefixed(std::string_view key) {
     return "Quenby_" + std::string(key);
+}
+
+std::string DriverProgram() {
+    const char* other = std::getenv("QUENBY_DRIVE");
+    return other ? other : engine::ProgramFolder() / "quenby-drive";
 }
 
 }  // namespace
@@ -35,19 +43,25 @@ void Player::SkipFirstRun(std::string_view language) {
 
 void Player::Start(std::vector<std::string> options) {
     if (game) Quit();
-    options.insert(options.begin(), {engine::ProgramFolder() / "quenby-drive", "--data-dir", data.Path(),
+    options.insert(options.begin(), {DriverProgram(), "--data-dir", data.Path(),
                                      "--resources", files.Path()});
+    options.insert(options.begin(), launcher.begin(), launcher.end());
     game = std::make_unique<Process>(std::move(options));
     Wait(0);
 }
 
 void Player::Quit() {
     Do("quit");
-    EXPECT_EQ(std::exchange(game, nullptr)->Finish(), 0) << "the game did not end cleanly";
 }
 
 void Player::Kill() {
     game.reset();
+}
+
+void Player::KillDuring(const std::string& command, std::chrono::microseconds delay) {
+    game->WriteLine(command);
+    std::this_thread::sleep_for(delay);
+    Kill();
 }
 
 Json Player::Try(const std::string& command) {
@@ -60,6 +74,9 @@ Json Player::Try(const std::string& command) {
     for (const std::string fault : answer["faults"]) {
         faults.push_back(fault);
         if (failsOnFault) ADD_FAILURE() << "Fault during \"" << command << "\": " << fault;
+    }
+    if (answer.contains("ended")) {
+        EXPECT_EQ(std::exchange(game, nullptr)->Finish(), 0) << "the game did not end cleanly";
     }
     return answer;
 }

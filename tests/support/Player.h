@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ namespace tests {
 using Json = nlohmann::json;
 
 /// Plays the whole game through `quenby-drive`, on a data folder of its own. A fault in the game fails the
-/// test, and what cannot be done ends it. A path may be any ending of an object's path.
+/// test, and what cannot be done ends it. A path may be any ending of an object's path. The environment's
+/// QUENBY_DRIVE names another build of the driver, such as one with sanitizers.
 class Player {
 public:
     Player();
@@ -31,6 +33,9 @@ public:
     /// Leaves as closing the window does.
     void Quit();
     void Kill();
+    /// Kills the game that long after it was sent the command.
+    void KillDuring(const std::string& command, std::chrono::microseconds delay);
+    bool IsPlaying() const { return game != nullptr; }
 
     Json Do(const std::string& command);
     /// The same, but the answer may be a refusal.
@@ -61,6 +66,8 @@ public:
     Json Saved(std::string_view key) const;
 
     TempFolder data, files;
+    /// A command that starts the game, such as one that limits it.
+    std::vector<std::string> launcher;
     /// When this is off, faults are collected in `faults` instead of failing the test.
     bool failsOnFault = true;
     std::vector<std::string> faults;

@@ -1,0 +1,200 @@
+#include <map>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Xml.h"
+#include "engine/net/Package.h"
+#include "play/robustness/Monkey.h"
+#include "support/Reader.h"
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace tests {
+namespace {
+
+using Files = std::map<fs::path, std::string>;
+
+Files FilesOf(const Player& player) {
+    Files files;
+    for (const auto& entry : fs::recursive_directory_iterator(player.data.Path())) {
+        if (!entry.is_regular_file()) continue;
+        files[entry.path().lexically_relative(player.data.Path())] = engine::ReadFile(entry.path()).value();
+    }
+    return files;
+}
+
+/// The saved values that play never takes back.
+Json LastingValues(const Player& player) {
+    Json lasting;
+    const Json saved = Json::parse(engine::ReadFile(player.data.Path() / "prefs.json").value());
+    for (const auto& [key, value] : saved.items()) {
+        for (const char* start : {"Quenby_Finished_", "Quenby_Clothes_", "Quenby_Avatar", "Quenby_myname", "Quenby_Coins"}) {
+            if (key.starts_with(start)) lasting[key] = value;
+        }
+    }
+    return lasting;
+}
+
+void ExpectEveryFileToRead(const Player& player) {
+    for (const auto& [name, bytes] : FilesOf(player)) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(name.extension(), ".damaged");
+        if (name.extension() == ".tmp") continue;
+        if (name.extension() == ".json" || name.extension() == ".good") EXPECT_TRUE(Json::accept(bytes));
+        if (name.extension() == ".xml") EXPECT_NO_THROW(engine::ParseXml(bytes, name.string()));
+        if (bytes.starts_with("PK")) EXPECT_NO_THROW(engine::Package::Open(player.data.Path() / name, "cached"));
+    }
+}
+
+void OpenFromMenu(Player& player, std::string_view button, std::string_view screen) {
+    player.WaitForScreen("MainMenu");
+    player.Tap(button);
+    player.WaitForScreen(screen);
+    player.Wait(0.5);
+}
+
+void OpenChapterTwoToDownload(Player& player) {
+    fs::remove_all(player.data.Path() / "Packages");
+    player.Preset("Finished_1", "End");
+    player.Preset("ChapterStatus_1", 0);
+    player.Preset("VoiceOverEnabled", 1);
+    player.Preset("VoiceOverOn", 1);
+    player.Start();
+    Reader(player).OpenStory();
+}
+
+TEST(Loss, AGameThatIsKilledAnywhereStartsAgainWithAllThatItSaved) {
+    const int kills = FromEnvironment("QUENBY_KILLS", 18);
+    engine::Random::Generator chance(FromEnvironment("QUENBY_SEED", 0));
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        Player player;
+        Monkey monkey(player, chance.Below(1000000));
+        std::string last;
+        if (kill % 3 == 2) {
+            player.SkipFirstRun();
+            OpenChapterTwoToDownload(player);
+            last = "wait 5";
+        } else {
+            monkey.PresetSomewhere();
+            monkey.Start();
+            kill % 3 == 0 ? Reader(player).OpenStory() : OpenFromMenu(player, "ButtonEditor", "EditorCharacter");
+            for (int actions = chance.Below(40); actions > 0; --actions) monkey.Act();
+            last = kill % 2 == 0 ? "pause" : kill % 3 == 1 ? "tap ButtonOk" : monkey.Choose();
+        }
+        const Json before = LastingValues(player);
+        player.KillDuring(last, std::chrono::microseconds(chance.Below(kill % 3 == 2 ? 40000 : 6000)));
+        const Json atDeath = LastingValues(player);
+        for (const auto& [key, value] : before.items()) EXPECT_TRUE(atDeath.contains(key)) << key;
+
+        player.Start();
+        player.WaitUntil("the menu", [&] { return player.CanTap("PlayBtn"); });
+        ExpectEveryFileToRead(player);
+        const Json after = LastingValues(player);
+        for (const auto& [key, value] : atDeath.items()) EXPECT_EQ(after.value(key, Json()), value) << key;
+    }
+}
+
+/// Visits every screen that keeps a file, and leaves from the middle of a chat.
+void MakeRounds(Player& player) {
+    OpenFromMenu(player, "ButtonEditor", "EditorCharacter");
+    player.Tap("ButtonOk");
+    OpenFromMenu(player, "ButtonBlog", "BlogScene");
+    player.Tap("ButtonBack");
+    Reader(player).OpenStory();
+    player.WaitForScreen("ChatApp");
+    player.WaitUntil("the chat", [&] { return player.CanTap("ButtonNext") || player.CanTap("Answer_0"); });
+}
+
+class PlayersFiles : public testing::Test {
+protected:
+    PlayersFiles() {
+        player.SkipFirstRun();
+        player.Preset("Coins", 77);
+        Reader(player).PresetPosition(0, 4);
+        player.Start();
+        MakeRounds(player);
+        player.Quit();
+        whole = FilesOf(player);
+    }
+
+    void Restore() {
+        for (const auto& entry : fs::directory_iterator(player.data.Path())) fs::remove_all(entry.path());
+        for (const auto& [name, bytes] : whole) player.data.Write(name.string(), bytes);
+    }
+
+    void ExpectToPlayOnAndToBeToldThatNothingIsSaved() {
+        player.Start();
+        player.WaitForScreen("MainMenu");
+        OpenFromMenu(player, "ButtonEditor", "EditorCharacter");
+        player.Tap("ButtonOk");
+        player.Do("pause");
+        player.Do("resume");
+        player.WaitUntil("the notice", [&] { return Value(player.Texts(), Contains(HasSubstr("saved"))); });
+        MakeRounds(player);
+        player.Quit();
+        EXPECT_EQ(FilesOf(player), whole);
+    }
+
+    Player player;
+    Files whole;
+};
+
+class DamagedFile : public PlayersFiles, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedFile, HarmsNeitherPlayNorTheOtherFiles) {
+    const std::string& bytes = whole.at(GetParam());
+    for (const std::string& damage : {bytes.substr(0, bytes.size() / 2), std::string(), std::string(300, '\xfe')}) {
+        Restore();
+        player.data.Write(GetParam(), damage);
+        player.Start();
+        MakeRounds(player);
+        player.Quit();
+
+        EXPECT_EQ(player.Saved("Coins"), 77);
+        const Files after = FilesOf(player);
+        for (const char* other : {"Clothes.xml", "Unlocks.xml", "BlogState.xml", "scene_5.json"}) {
+            if (other != std::string_view(GetParam())) EXPECT_EQ(after.at(other), whole.at(other)) << other;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFile,
+                         testing::Values("prefs.json", "prefs.json.good", "Clothes.xml", "Unlocks.xml",
+                                         "BlogState.xml", "scene_5.json"));
+
+TEST_F(PlayersFiles, StayWholeOnAFullDisk) {
+    player.launcher = {"sh", "-c", "trap '' XFSZ; ulimit -f 0; exec \"$@\"", "sh"};
+    ExpectToPlayOnAndToBeToldThatNothingIsSaved();
+}
+
+TEST_F(PlayersFiles, StayWholeInAFolderThatCannotBeWritten) {
+    const auto setWritable = [this](fs::perm_options how) {
+        for (const auto& entry : fs::recursive_directory_iterator(player.data.Path())) {
+            fs::permissions(entry.path(), fs::perms::owner_write, how);
+        }
+        fs::permissions(player.data.Path(), fs::perms::owner_write, how);
+    };
+    if (geteuid() == 0) player.launcher = {"setpriv", "--bounding-set=-dac_override"};
+    setWritable(fs::perm_options::remove);
+    ExpectToPlayOnAndToBeToldThatNothingIsSaved();
+    setWritable(fs::perm_options::add);
+}
+
+TEST(Loss, ASecondCopyOnTheSameFolderSaysSoAndLeaves) {
+    Player first;
+    first.Start();
+    Process second({"sh", "-c", "exec \"$@\" 2>&1", "sh", engine::ProgramFolder() / "quenby-drive", "--data-dir",
+                    first.data.Path()});
+    EXPECT_THAT(second.ReadLine().value_or(""), HasSubstr("another copy is already running"));
+    EXPECT_NE(second.Finish(), 0);
+    first.WaitForScreen("MainMenu");
+}
+
+}  // namespace
+}  // namespace tests
