@@ -20,7 +20,8 @@ std::string Marks(std::string_view text) {
 
 void Outline(const XmlElement& element, std::vector<std::string>& rows) {
     std::string row = element.name;
-    for (const XmlAttribute& attribute : element.attributes) row += fmt::format(" {}={}", attribute.name, attribute.value);
+    for (const XmlAttribute& attribute : element.attributes)
+        row += fmt::format(" {}={}", attribute.name, attribute.value);
     rows.push_back(fmt::format("{} ({}) {}", row, element.children.size(), Marks(element.text)));
     for (const XmlElement& child : element.children) Outline(child, rows);
 }
@@ -30,7 +31,8 @@ std::vector<std::string> OutlineOf(const std::string& path) {
     if (Resources::Find(path + ".xml")) {
         Outline(LoadXml(path), rows);
     } else {
-        for (const std::string& line : Split(Resources::LoadText(path).value(), '\n')) rows.push_back(Marks(line));
+        for (const std::string& line : Split(Resources::LoadText(path).value(), '\n'))
+            rows.push_back(Marks(line));
     }
     return rows;
 }

@@ -43,8 +43,8 @@ void Player::SkipFirstRun(std::string_view language) {
 
 void Player::Start(std::vector<std::string> options) {
     if (game) Quit();
-    options.insert(options.begin(), {DriverProgram(), "--data-dir", data.Path(),
-                                     "--resources", files.Path()});
+    options.insert(options.begin(),
+                   {DriverProgram(), "--data-dir", data.Path(), "--resources", files.Path()});
     options.insert(options.begin(), launcher.begin(), launcher.end());
     game = std::make_unique<Process>(std::move(options));
     Wait(0);

@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 std::set<std::string> failedWrites;
+bool anySetAside = false;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -86,6 +87,7 @@ bool DurableFile::Write(std::string_view content) const {
 }
 
 void DurableFile::SetAside(std::string_view reason) const {
+    anySetAside = true;
     std::error_code error;
     fs::rename(path, fs::path(path) += ".damaged", error);
     const std::string outcome = error ? "cannot be set aside" : fmt::format("is kept as {}.damaged", name);
@@ -101,6 +103,10 @@ void DurableFile::Remove() const {
 
 std::vector<std::string> DurableFile::FailedWrites() {
     return {failedWrites.begin(), failedWrites.end()};
+}
+
+bool DurableFile::AnySetAside() {
+    return anySetAside;
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
 
     /// The names of the files whose latest write failed, so that the player can be told.
     static std::vector<std::string> FailedWrites();
+    /// Whether any file was set aside in this run.
+    static bool AnySetAside();
 
 private:
     std::string name;

@@ -44,6 +44,7 @@ void Draw() {
 
 void Rehearse() {
     BuildScreen(ScreenFrame());
+    if (Window::ContextNumber() != 0) Window::Current().GetPainter().Prepare(ScreenFrame());
     ScreenFrame().Clear();
 }
 

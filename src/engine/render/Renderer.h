@@ -15,7 +15,8 @@ struct Stats {
 
 /// Paints a frame, which `Window::Present` then shows.
 void Draw();
-/// Does all the work of a frame but the painting, and so needs no graphics device.
+/// Does all the work of a frame but the painting. Until the window has painted, that needs no graphics
+/// device, and decodes no picture.
 void Rehearse();
 /// The interface as it stands now, at the size that it has in the window.
 Picture Capture();

@@ -33,7 +33,8 @@ Json LastingValues(const Player& player) {
     Json lasting;
     const Json saved = Json::parse(engine::ReadFile(player.data.Path() / "prefs.json").value());
     for (const auto& [key, value] : saved.items()) {
-        for (const char* start : {"Quenby_Finished_", "Quenby_Clothes_", "Quenby_Avatar", "Quenby_myname", "Quenby_Coins"}) {
+        for (const char* start :
+             {"Quenby_Finished_", "Quenby_Clothes_", "Quenby_Avatar", "Quenby_myname", "Quenby_Coins"}) {
             if (key.starts_with(start)) lasting[key] = value;
         }
     }
@@ -47,7 +48,7 @@ void ExpectEveryFileToRead(const Player& player) {
         if (name.extension() == ".tmp") continue;
         if (name.extension() == ".json" || name.extension() == ".good") EXPECT_TRUE(Json::accept(bytes));
         if (name.extension() == ".xml") EXPECT_NO_THROW(engine::ParseXml(bytes, name.string()));
-        if (bytes.starts_with("PK")) EXPECT_NO_THROW(engine::Package::Open(player.data.Path() / name, "cached"));
+        if (bytes.starts_with("PK")) EXPECT_TRUE(engine::Package::IsWhole(bytes, name.string()));
     }
 }
 
@@ -59,7 +60,6 @@ void OpenFromMenu(Player& player, std::string_view button, std::string_view scre
 }
 
 void OpenChapterTwoToDownload(Player& player) {
-    fs::remove_all(player.data.Path() / "Packages");
     player.Preset("Finished_1", "End");
     player.Preset("ChapterStatus_1", 0);
     player.Preset("VoiceOverEnabled", 1);
@@ -83,7 +83,8 @@ TEST(Loss, AGameThatIsKilledAnywhereStartsAgainWithAllThatItSaved) {
         } else {
             monkey.PresetSomewhere();
             monkey.Start();
-            kill % 3 == 0 ? Reader(player).OpenStory() : OpenFromMenu(player, "ButtonEditor", "EditorCharacter");
+            kill % 3 == 0 ? Reader(player).OpenStory()
+                          : OpenFromMenu(player, "ButtonEditor", "EditorCharacter");
             for (int actions = chance.Below(40); actions > 0; --actions) monkey.Act();
             last = kill % 2 == 0 ? "pause" : kill % 3 == 1 ? "tap ButtonOk" : monkey.Choose();
         }
@@ -149,7 +150,8 @@ class DamagedFile : public PlayersFiles, public testing::WithParamInterface<cons
 
 TEST_P(DamagedFile, HarmsNeitherPlayNorTheOtherFiles) {
     const std::string& bytes = whole.at(GetParam());
-    for (const std::string& damage : {bytes.substr(0, bytes.size() / 2), std::string(), std::string(300, '\xfe')}) {
+    for (const std::string& damage :
+         {bytes.substr(0, bytes.size() / 2), std::string(), std::string(300, '\xfe')}) {
         Restore();
         player.data.Write(GetParam(), damage);
         player.Start();
@@ -167,6 +169,14 @@ TEST_P(DamagedFile, HarmsNeitherPlayNorTheOtherFiles) {
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFile,
                          testing::Values("prefs.json", "prefs.json.good", "Clothes.xml", "Unlocks.xml",
                                          "BlogState.xml", "scene_5.json"));
+
+TEST_F(PlayersFiles, ThePlayerIsToldOfOneThatWasSetAside) {
+    player.data.Write("Clothes.xml", "junk");
+    player.Start();
+    OpenFromMenu(player, "ButtonEditor", "EditorCharacter");
+    player.WaitUntil("the notice", [&] { return Value(player.Texts(), Contains(HasSubstr("set aside"))); });
+    EXPECT_EQ(FilesOf(player).at("Clothes.xml.damaged"), "junk");
+}
 
 TEST_F(PlayersFiles, StayWholeOnAFullDisk) {
     player.launcher = {"sh", "-c", "trap '' XFSZ; ulimit -f 0; exec \"$@\"", "sh"};
@@ -189,8 +199,8 @@ TEST_F(PlayersFiles, StayWholeInAFolderThatCannotBeWritten) {
 TEST(Loss, ASecondCopyOnTheSameFolderSaysSoAndLeaves) {
     Player first;
     first.Start();
-    Process second({"sh", "-c", "exec \"$@\" 2>&1", "sh", engine::ProgramFolder() / "quenby-drive", "--data-dir",
-                    first.data.Path()});
+    Process second({"sh", "-c", "exec \"$@\" 2>&1", "sh", engine::ProgramFolder() / "quenby-drive",
+                    "--data-dir", first.data.Path()});
     EXPECT_THAT(second.ReadLine().value_or(""), HasSubstr("another copy is already running"));
     EXPECT_NE(second.Finish(), 0);
     first.WaitForScreen("MainMenu");

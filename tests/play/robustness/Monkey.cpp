@@ -11,15 +11,50 @@
 namespace tests {
 namespace {
 
-const std::string oddTexts[]{
-    "", " ", "Robin", "Dwinkolm", "DwinkolmGate", "<b>", "<sprite name=\"dog\">", "****", "++++", "#", "{}", "%s%n",
-    "../../x", "image_Buns", "a\nb", "ليلى", "さくら", "👩‍👧", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "-1",
-    "99999999999", "True", "Ready#Reward", "NotReady#Reward", "##", "10#10#83", "{\"revenue\":[]}"};
+const std::string oddTexts[]{"",
+                             " ",
+                             "Robin",
+                             "Dwinkolm",
+                             "DwinkolmGate",
+                             "<b>",
+                             "<sprite name=\"dog\">",
+                             "****",
+                             "++++",
+                             "#",
+                             "{}",
+                             "%s%n",
+                             "../../x",
+                             "image_Buns",
+                             "a\nb",
+                             "ليلى",
+                             "さくら",
+                             "👩‍👧",
+                             "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                             "-1",
+                             "99999999999",
+                             "True",
+                             "Ready#Reward",
+                             "NotReady#Reward",
+                             "##",
+                             "10#10#83",
+                             "{\"revenue\":[]}"};
 
-constexpr const char* hostMessages[]{
-    "onCMSReady", "OnStartAdCallback", "TurnOffUserInteraction", "isActionLoadedResult", "RewardFinished",
-    "BannerAlert", "VideoADAlert", "InterstitialStatus", "ValueFromServer", "ReturnedValueFromServer",
-    "CurrentTime", "NativeAdsResults", "SaveToAllShared", "SetGDPR", "SetCCPA", "OnImpressionSuccess"};
+constexpr const char* hostMessages[]{"onCMSReady",
+                                     "OnStartAdCallback",
+                                     "TurnOffUserInteraction",
+                                     "isActionLoadedResult",
+                                     "RewardFinished",
+                                     "BannerAlert",
+                                     "VideoADAlert",
+                                     "InterstitialStatus",
+                                     "ValueFromServer",
+                                     "ReturnedValueFromServer",
+                                     "CurrentTime",
+                                     "NativeAdsResults",
+                                     "SaveToAllShared",
+                                     "SetGDPR",
+                                     "SetCCPA",
+                                     "OnImpressionSuccess"};
 
 constexpr const char* languages[]{"_usa", "_usa", "_de", "_ar", "_ja", "_pt", "_hi", "_ir"};
 constexpr int scenesInChapter[]{6, 9, 7};
@@ -27,12 +62,13 @@ constexpr int scenesInChapter[]{6, 9, 7};
 bool IsNamed(const Json& control, std::initializer_list<std::string_view> beginnings) {
     const std::string& path = control["path"].get_ref<const std::string&>();
     const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
-    return std::ranges::any_of(beginnings, [name](std::string_view start) { return name.starts_with(start); });
+    return std::ranges::any_of(beginnings,
+                               [name](std::string_view start) { return name.starts_with(start); });
 }
 
 bool MovesTheStory(const Json& control) {
-    return IsNamed(control, {"ButtonNext", "ButtonEOL", "ContinueStory", "ButtonFire", "Answer_", "ButtonConfirm",
-                             "ButtonPlay", "PlayBtn"});
+    return IsNamed(control, {"ButtonNext", "ButtonEOL", "ContinueStory", "ButtonFire", "Answer_",
+                             "ButtonConfirm", "ButtonPlay", "PlayBtn"});
 }
 
 /// In the story, the home button alone is no way on.
@@ -76,7 +112,8 @@ std::vector<Json> Monkey::AwaitWayOn() {
         controls.clear();
         std::ranges::copy_if(player.See(), std::back_inserter(controls),
                              [](const Json& object) { return object.contains("tap"); });
-        if (std::ranges::any_of(controls, [&](const Json& c) { return IsWayOn(c, player.Screen()); })) return true;
+        if (std::ranges::any_of(controls, [&](const Json& c) { return IsWayOn(c, player.Screen()); }))
+            return true;
         // A phone that has paused the game, or locked its input, lets go again.
         if (++looks == 10) {
             player.Do("resume");

@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <map>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include "app/Game.h"
+#include "driver/Sight.h"
+#include "engine/core/Fault.h"
+#include "engine/net/Http.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
+#include "story/model/SaveManager.h"
+#include "story/model/StoryState.h"
+#include "support/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int framesPerTap = 20, framesPerPainting = 120;
+
+double CpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// "VmRSS:" is the memory in use now, and "VmHWM:" its peak.
+double MemoryMiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) continue;
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+/// The whole game in a 720 x 1280 window, with every chapter open. Each frame is made ready for painting, its
+/// pictures decoded and uploaded, and some are painted; the painting itself is the driver's time, not ours.
+class RunningGame {
+public:
+    RunningGame() {
+        data.Write("prefs.json", R"({"Quenby_isAppStarted": 1, "Quenby_choosenLanguage": "_usa",
+            "Quenby_VoiceOverEnabled": 1, "Quenby_ChapterStatus_1": 0, "Quenby_ChapterStatus_2": 0})");
+        game.emplace(app::Options{.dataFolder = data.Path(), .width = 720, .height = 1280},
+                     app::Game::Player::Program);
+        Renderer::Capture();
+    }
+
+    /// Answers the milliseconds of our own CPU.
+    double Frame() {
+        if (Http::Pending() > 0) Http::Wait(2000);
+        const double start = CpuMilliseconds();
+        game->GetEngine().Step(1.0 / 60);
+        Renderer::Rehearse();
+        const double spent = CpuMilliseconds() - start;
+        if (++frames % framesPerPainting == 0) Renderer::Capture();
+        return spent;
+    }
+
+    void TapFirstOf(std::initializer_list<std::string_view> controls) {
+        for (const std::string_view control : controls) {
+            const std::optional<Vec2> point = driver::FindTap(control);
+            if (!point) continue;
+            game->GetEngine().PointerDown(driver::FromTopLeft(*point));
+            return game->GetEngine().PointerUp(driver::FromTopLeft(*point));
+        }
+    }
+
+    int frames = 0;
+
+private:
+    tests::TempFolder data;
+    std::optional<app::Game> game;
+};
+
+/// The worst of some figure, and where it was met.
+struct Worst {
+    double value = 0;
+    std::string place;
+
+    void Note(double candidate, const std::string& where) {
+        if (candidate > value) *this = {candidate, where};
+    }
+};
+
+bool IsCovered() {
+    const auto cover = FindComponent<CanvasGroup>("Canvas/Panel/TransitionCover");
+    return !cover || cover->Alpha() >= 1;
+}
+
+bool IsStoryOver() {
+    const auto& book = quenby::GlobalVariables::storyBook;
+    return book && book->GetCurrentNumOfChapter() >= book->numberOfStoryChapter;
+}
+
+std::string Place() {
+    const std::string& screen = Screens::Active().name;
+    return screen == "Gameplay" ? quenby::SaveManager::GetString("SceneToLoad") : screen;
+}
+
+/// Reads from the main menu to the end, taking each first answer.
+void WholeStory(benchmark::State& state) {
+    constexpr int mostFrames = 200000;
+    Worst longestFrame, drawCalls, sceneBuild, usualFrame;
+    std::map<std::string, std::vector<double>> frameTimes;
+    for (auto _ : state) {
+        RunningGame game;
+        for (double build = 0; !IsStoryOver() && game.frames < mostFrames;) {
+            if (game.frames % framesPerTap == 0) {
+                game.TapFirstOf({"ButtonFire", "ContinueStory", "ButtonConfirm", "Answer_0", "ButtonEOL",
+                                 "ButtonNext", "ButtonYes", "ButtonPlay", "PlayBtn", "ButtonOk",
+                                 "ButtonClose", "ButtonBack"});
+            }
+            const bool wasCovered = IsCovered();
+            const double spent = game.Frame();
+            const bool isHidden = wasCovered || IsCovered();
+            build = isHidden && Screens::Active().name == "Gameplay" ? build + spent : 0;
+            sceneBuild.Note(build, Place());
+            if (isHidden) continue;
+            longestFrame.Note(spent, Place());
+            drawCalls.Note(Renderer::LastStats().drawCalls, Place());
+            frameTimes[Place()].push_back(spent);
+        }
+        if (!IsStoryOver() || !Faults::Take().empty())
+            state.SkipWithError("the story did not play to its end");
+    }
+    for (auto& [place, times] : frameTimes) {
+        std::ranges::sort(times);
+        usualFrame.Note(times[times.size() * 9 / 10], place);
+    }
+    state.counters = {{"frame_ms_p90", usualFrame.value},
+                      {"draw_calls", drawCalls.value},
+                      {"longest_frame_ms", longestFrame.value},
+                      {"scene_build_ms", sceneBuild.value},
+                      {"peak_MiB", MemoryMiB("VmHWM:")}};
+    state.SetLabel(fmt::format("worst: frame in {}, draw calls in {}, longest frame in {}, build of {}",
+                               usualFrame.place, drawCalls.place, longestFrame.place, sceneBuild.place));
+}
+BENCHMARK(WholeStory)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Goes round the screens, and compares the memory after a few rounds with that 200 changes later.
+void ScreenChanges(benchmark::State& state) {
+    const std::string_view round[]{"MainMenu", "Gameplay", "EditorCharacter", "BlogScene", "RatingScene"};
+    for (auto _ : state) {
+        RunningGame game;
+        const auto change = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                Screens::Load(round[i % std::size(round)]);
+                for (int frame = 0; frame < 40; ++frame) game.Frame();
+            }
+            malloc_trim(0);
+            return MemoryMiB("VmRSS:");
+        };
+        while (Screens::Active().name != "MainMenu") game.Frame();
+        state.counters["before_MiB"] = change(30);
+        state.counters["after_MiB"] = change(200);
+    }
+}
+BENCHMARK(ScreenChanges)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
