@@ -46,9 +46,15 @@ void ExpectEveryFileToRead(const Player& player) {
         SCOPED_TRACE(name);
         EXPECT_NE(name.extension(), ".damaged");
         if (name.extension() == ".tmp") continue;
-        if (name.extension() == ".json" || name.extension() == ".good") EXPECT_TRUE(Json::accept(bytes));
-        if (name.extension() == ".xml") EXPECT_NO_THROW(engine::ParseXml(bytes, name.string()));
-        if (bytes.starts_with("PK")) EXPECT_TRUE(engine::Package::IsWhole(bytes, name.string()));
+        if (name.extension() == ".json" || name.extension() == ".good") {
+            EXPECT_TRUE(Json::accept(bytes));
+        }
+        if (name.extension() == ".xml") {
+            EXPECT_NO_THROW(engine::ParseXml(bytes, name.string()));
+        }
+        if (bytes.starts_with("PK")) {
+            EXPECT_TRUE(engine::Package::IsWhole(bytes, name.string()));
+        }
     }
 }
 
@@ -161,7 +167,9 @@ TEST_P(DamagedFile, HarmsNeitherPlayNorTheOtherFiles) {
         EXPECT_EQ(player.Saved("Coins"), 77);
         const Files after = FilesOf(player);
         for (const char* other : {"Clothes.xml", "Unlocks.xml", "BlogState.xml", "scene_5.json"}) {
-            if (other != std::string_view(GetParam())) EXPECT_EQ(after.at(other), whole.at(other)) << other;
+            if (other != std::string_view(GetParam())) {
+                EXPECT_EQ(after.at(other), whole.at(other)) << other;
+            }
         }
     }
 }
