@@ -96,6 +96,9 @@ TEST_F(Chapters, TheListOpensAChapterWhoseTimeRunsOutAndStartsNoOtherTimer) {
     EXPECT_EQ(player.Text("TextTime"), "24:00 h");
     EXPECT_FALSE(player.Sees("Chapter_MoreStories"));
 
+    player.Tap("Chapter_1");
+    player.Tap("Chapter_2");
+    EXPECT_EQ(player.Text("Preview/Number"), "Chapter 2");
     player.Tap("Chapter_3");
     LetPass(24 * hour);
     EXPECT_EQ(player.Saved("ChapterStatus_1"), unlocked);
