@@ -1,3 +1,4 @@
+#include "engine/core/Fault.h"
 #include "engine/device/Keys.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Toggle.h"
@@ -81,6 +82,15 @@ TEST_F(Panels, TheLastMoveBeforeTheCoverHasClosedDecidesWhereItLeads) {
     EXPECT_EQ(Screens::Active().name, "Test");
     RunSeconds(0.5);
     EXPECT_EQ(Screens::Active().name, "BlogScene");
+}
+
+TEST_F(Panels, TheCoverOpensAgainWhenTheNextScreenIsBroken) {
+    files.Write("Screens/BlogScene.xml", "<screen>");
+    RunSeconds(0.5);
+    ScenaControler::OfScreen()->GoToBlog();
+    RunSeconds(1);
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("Screens/BlogScene.xml:1")));
+    EXPECT_EQ(Panel("TransitionCover")->CurrentState(), "Open");
 }
 
 TEST_F(Panels, AScreenCanBeLeftBeforeItsCoverHasOpened) {

@@ -112,6 +112,16 @@ void ScenaControler::SaveAndLeave(Destination destination) {
     if (!chatHasSaved) Aplikacija::SaveProgress();
 }
 
+void ScenaControler::LoadBehindCover(std::string_view screen) {
+    StartRoutine(ReopenOnFailure(engine::Screens::Load(screen)));
+}
+
+/// A load that succeeds destroys this screen, and the routine with it.
+engine::Routine ScenaControler::ReopenOnFailure(std::shared_ptr<engine::ScreenLoad> load) {
+    while (!load->isDone) co_await engine::NextFrame();
+    OpenCover();
+}
+
 void ScenaControler::GoToNextScene() {
     Leave(NextScene);
 }
@@ -129,9 +139,9 @@ void ScenaControler::GoToNextSceneAfterAnima() {
     SaveManager::Save();
 
     if (GlobalVariables::IsChatScene()) {
-        engine::Screens::Load("ChatLoad");
+        LoadBehindCover("ChatLoad");
     } else if (!IsOn("Gameplay")) {
-        engine::Screens::Load("Gameplay");
+        LoadBehindCover("Gameplay");
     } else {
         SceneCreator::instance->CreateScene(scene->nameScene);
     }
@@ -140,7 +150,7 @@ void ScenaControler::GoToNextSceneAfterAnima() {
 void ScenaControler::GoToBlogAfterAnim() {
     engine::Log::Info("Idem na Blog");
     GlobalVariables::isBlogOpenedByStory = IsOn("Gameplay") || IsOn("ChatApp");
-    engine::Screens::Load("BlogScene");
+    LoadBehindCover("BlogScene");
 }
 
 void ScenaControler::ShowInsertName() {
