@@ -7,6 +7,8 @@
 namespace quenby {
 namespace {
 
+constexpr std::size_t namesInRow = 2;
+
 void AddWriters(const ChatData& data, const AllChatActors& actors, std::vector<const ChatActor*>& writers) {
     for (const Chat& message : data.chat) {
         const ChatActor* writer = actors.Find(message.actor);
@@ -27,8 +29,9 @@ void ChatHeader::ShowWriters(const ChatData& chat, const AllChatActors& actors) 
     std::vector<const ChatActor*> writers;
     AddWriters(chat, actors, writers);
     std::string names;
-    for (const ChatActor* writer : writers) {
-        names += (names.empty() ? "" : ", ") + GlobalVariables::GetActorName(writer->actorName);
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        if (i > 0) names += i % namesInRow == 0 ? "\n" : " · ";
+        names += GlobalVariables::GetActorName(writers[i]->actorName);
     }
     title->SetText(std::move(names));
     for (std::size_t i = 0; i < avatars.size(); ++i) {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/text/Label.h"
-#include "localisation_sound/LanguageManager.h"
+#include "localisation_sound/LocalisedText.h"
 #include "localisation_sound/settings/AplicationOptionController.h"
 #include "menus/chapters/ChapterPreview.h"
 #include "menus/panels/MenuManager.h"
@@ -37,14 +37,10 @@ void VoiceOverPrompt::SetUp() {
 }
 
 void VoiceOverPrompt::OnEnable() {
-    ShowTexts();
-}
-
-void VoiceOverPrompt::ShowTexts() {
+    // By key, since the language may change while the closed popup waits on its screen.
     const bool atStart = Screens::Active().name == "MainMenu";
-    promptText->SetText(atStart ? LanguageManager::voiceOverPromptStart
-                                : LanguageManager::voiceOverPromptEnd);
-    promptInfo->SetText(LanguageManager::voiceOverTooltip);
+    promptText->GetComponent<LocalisedText>()->SetKey(atStart ? "voiceOverPromptStart" : "voiceOverPromptEnd");
+    promptInfo->GetComponent<LocalisedText>()->SetKey("voiceOverTooltip");
 }
 
 Routine VoiceOverPrompt::CheckForPrompt() {
@@ -68,7 +64,7 @@ void VoiceOverPrompt::Answer(bool wantsVoices) {
     if (fromSettings || IsOnEndMenu()) Close();
     if (!fromSettings) ChapterPreview::instance->continueChapterLoading = true;
     if (fromSettings && !wantsVoices)
-        engine::FindComponent<AplicationOptionController>("Canvas/GameSettings")->ChangeVoiceSetting(false);
+        FindComponent<AplicationOptionController>("Canvas/GameSettings")->ChangeVoiceSetting(false);
 }
 
 void VoiceOverPrompt::Close() {

@@ -28,7 +28,6 @@ public:
 private:
     engine::Routine CheckForPrompt();
     void Answer(bool wantsVoices);
-    void ShowTexts();
     void Close();
 
     engine::Ref<engine::Label> promptText, promptInfo, yes, no;
