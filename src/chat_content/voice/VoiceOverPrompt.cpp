@@ -39,7 +39,8 @@ void VoiceOverPrompt::SetUp() {
 void VoiceOverPrompt::OnEnable() {
     // By key, since the language may change while the closed popup waits on its screen.
     const bool atStart = Screens::Active().name == "MainMenu";
-    promptText->GetComponent<LocalisedText>()->SetKey(atStart ? "voiceOverPromptStart" : "voiceOverPromptEnd");
+    promptText->GetComponent<LocalisedText>()->SetKey(atStart ? "voiceOverPromptStart"
+                                                              : "voiceOverPromptEnd");
     promptInfo->GetComponent<LocalisedText>()->SetKey("voiceOverTooltip");
 }
 

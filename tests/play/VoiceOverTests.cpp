@@ -1,0 +1,247 @@
+#include <cmath>
+#include <numeric>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/audio/ClipDecoder.h"
+#include "engine/core/Resources.h"
+#include "engine/net/Package.h"
+#include "support/Nginx.h"
+#include "support/Reader.h"
+
+namespace tests {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using Levels = std::vector<double>;
+
+constexpr int framesPerSecond = 60;
+constexpr int framesCompared = 90;
+
+std::filesystem::path ServerFolder() {
+    return engine::ProgramFolder() / "server";
+}
+
+/// The loudness of each of a sound's first frames.
+Levels Outline(const std::string& bytes) {
+    engine::ClipDecoder decoder(bytes);
+    Levels levels(framesCompared);
+    for (std::int64_t i = 0; i < std::int64_t{framesCompared} * decoder.SampleRate() / framesPerSecond; ++i) {
+        levels[i * framesPerSecond / decoder.SampleRate()] += std::pow(decoder.Frame(i).x, 2);
+    }
+    for (double& level : levels) level = std::sqrt(level);
+    return levels;
+}
+
+/// From 0 to 1: how closely the outline is found anywhere in what was heard.
+double Likeness(const Levels& outline, const Levels& heard) {
+    const auto dot = [](auto a, auto b) { return std::inner_product(a, a + framesCompared, b, 0.0); };
+    double best = 0;
+    for (auto part = heard.begin(); heard.end() - part >= framesCompared; ++part) {
+        const double scale = std::sqrt(dot(part, part) * dot(outline.begin(), outline.begin()));
+        if (scale > 0) best = std::max(best, dot(part, outline.begin()) / scale);
+    }
+    return best;
+}
+
+/// Only voices are audible.
+class VoiceOver : public testing::Test {
+protected:
+    VoiceOver() {
+        player.SkipFirstRun();
+        player.Preset("MusicOn", 0);
+        player.Preset("SoundOn", 0);
+    }
+
+    /// By 0-based indexes; that chapter is the last open one.
+    void PresetPosition(int chapter, int scene, int item) {
+        for (int index = 1; index <= chapter; ++index) {
+            player.Preset(fmt::format("Finished_{}", index), "End");
+            player.Preset(fmt::format("ChapterStatus_{}", index), 0);
+        }
+        reader.PresetPosition(chapter, scene, item);
+    }
+
+    /// Closes the notice that there is no connection, should it be in the way.
+    void Reach(std::string_view control) {
+        player.WaitUntil(control, [&] {
+            if (player.CanTap("NoInternetPanel(Clone)/Card/ButtonClose")) player.Back();
+            return player.CanTap(control);
+        });
+    }
+
+    void PressPlay() {
+        for (const char* control : {"PlayBtn", "ButtonPlay"}) {
+            Reach(control);
+            player.Tap(control);
+        }
+    }
+
+    /// Answers the counter as it stood last.
+    std::string SitThroughDownload() {
+        player.WaitForScreen("DownloadScene");
+        std::string counter;
+        player.WaitUntil(
+            "the chapter",
+            [&] {
+                if (player.Screen() != "DownloadScene") return true;
+                if (const std::string shown = player.Text("Counter"); !shown.empty()) counter = shown;
+                toldOfFailure |= player.Sees("Failure");
+                return false;
+            },
+            120);
+        EXPECT_EQ(player.Screen(), "Gameplay");
+        return counter;
+    }
+
+    /// Taps, and answers which clip of that scene is then in the mix.
+    std::string HearAfter(std::string_view control, const std::string& scene) {
+        player.Tap(control);
+        const Levels heard = player.Do("listen 3")["levels"];
+        if (std::ranges::max(heard) < 1e-4) return "silence";
+        const engine::Package package(ServerFolder() / "Assets/Android/Chapter_3" / scene, scene);
+        std::pair<double, std::string> best{0.95, "something else"};
+        for (const std::string& clip : package.EntryNames()) {
+            best = std::max(best, {Likeness(Outline(*package.Bytes(clip)), heard), clip});
+        }
+        return best.second;
+    }
+
+    /// From the saved position to the second line of the chapter's third item.
+    std::string HearSecondLine() {
+        Reach("ButtonNext");
+        reader.ReadUntilLine("fine calves");
+        player.Wait(6);
+        return HearAfter("ButtonNext", "scene_24");
+    }
+
+    Player player;
+    Reader reader{player};
+    bool toldOfFailure = false;
+};
+
+TEST_F(VoiceOver, IsDownloadedOnceAndHeardOnTheRightLines) {
+    PresetPosition(2, 0, 2);
+    player.Start();
+    PressPlay();
+    player.Tap("VoiceOverPrompt/Card/ButtonYes");
+    EXPECT_EQ(SitThroughDownload(), "7 / 7");
+    EXPECT_FALSE(toldOfFailure);
+    EXPECT_EQ(HearSecondLine(), "2-1");
+    player.Quit();
+
+    // A response in a variant scene, with the server out of reach.
+    PresetPosition(2, 1, 7);
+    player.Start();
+    player.Do("net off");
+    PressPlay();
+    Reach("ButtonNext");
+    reader.ReadUntilChoice();
+    player.Wait(6);
+    EXPECT_THAT(player.Log(), Not(Contains("Krece download korutina")));
+    EXPECT_EQ(HearAfter("Answer_1", "scene_25a"), "9-0");
+    player.Quit();
+
+    player.data.Write("PackageCache/scene_27.1.zip", "damaged");
+    player.Start();
+    PressPlay();
+    EXPECT_EQ(SitThroughDownload(), "1 / 1");
+}
+
+TEST_F(VoiceOver, RefusingStartsTheChapterInSilenceAndIsRemembered) {
+    PresetPosition(2, 0, 2);
+    player.Start();
+    PressPlay();
+    player.Tap("VoiceOverPrompt/Card/ButtonNo");
+    EXPECT_EQ(HearSecondLine(), "silence");
+    player.Start();
+    PressPlay();
+    player.WaitForScreen("Gameplay");
+    EXPECT_FALSE(std::filesystem::exists(player.data.Path() / "PackageCache"));
+}
+
+TEST_F(VoiceOver, IsOfferedByTheEndMenuBeforeTheSecondChapter) {
+    PresetPosition(0, 5, 0);
+    player.Start();
+    reader.OpenStory();
+    reader.ReadUntilScreen("EndMenu");
+    player.Wait(1.5);
+    EXPECT_THAT(player.Texts(), Contains("Carry on with voices?"));
+    player.Tap("VoiceOverPrompt/Card/ButtonYes");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("VoiceOverPrompt/Card/ButtonYes"));
+    player.Quit();
+    EXPECT_EQ(player.Saved("VoiceOverEnabled"), 1);
+}
+
+TEST_F(VoiceOver, ACutConnectionAndAMissingPackageStillLeadIntoTheChapter) {
+    PresetPosition(2, 0, 2);
+    httplib::Server server;
+    server.set_keep_alive_max_count(1);
+    server.set_mount_point("/", ServerFolder());
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& answer) {
+        if (request.path.ends_with("scene_24")) {
+            answer.set_content_provider(100'000, "application/zip", [](auto, auto, httplib::DataSink& sink) {
+                sink.write("PK", 2);
+                return false;
+            });
+        } else if (request.path.ends_with("scene_27")) {
+            answer.status = 404;
+        } else {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&server](std::stop_token token) {
+        const std::stop_callback stop(token, [&server] { server.stop(); });
+        server.listen_after_bind();
+    });
+    while (!server.is_running()) std::this_thread::yield();
+
+    player.Preset("VoiceOverEnabled", 1);
+    player.Start({"--server", fmt::format("http://127.0.0.1:{}", port)});
+    PressPlay();
+    EXPECT_EQ(SitThroughDownload(), "5 / 7");
+    EXPECT_TRUE(toldOfFailure);
+    EXPECT_EQ(HearSecondLine(), "silence");
+    EXPECT_FALSE(std::filesystem::exists(player.data.Path() / "PackageCache/scene_24.1.zip"));
+}
+
+TEST_F(VoiceOver, AChatSceneHasNoPackageAndThatIsNoFailure) {
+    PresetPosition(1, 1, 0);
+    player.Preset("VoiceOverEnabled", 1);
+    player.Start();
+    PressPlay();
+    EXPECT_EQ(SitThroughDownload(), "8 / 8");
+    EXPECT_FALSE(toldOfFailure);
+    EXPECT_THAT(player.Log(), Not(Contains(testing::StartsWith("Error: "))));
+}
+
+TEST_F(VoiceOver, ComesFromNginxOverHttpsOnlyWhenItsCertificateIsTrusted) {
+    PresetPosition(2, 0, 2);
+    const Nginx nginx(ServerFolder());
+    player.Preset("VoiceOverEnabled", 1);
+    player.Start({"--server", nginx.Address()});
+    PressPlay();
+    EXPECT_EQ(SitThroughDownload(), "0 / 7");
+    EXPECT_THAT(player.Log(),
+                Contains(testing::AllOf(testing::StartsWith("Error: "), HasSubstr("certificate"))));
+    EXPECT_EQ(nginx.AccessLog(), "");
+
+    const auto settings =
+        player.files.Write("trust.json", Json{{"trustedAuthorities", nginx.Certificate()}}.dump());
+    player.Start({"--server", nginx.Address(), "--settings", settings});
+    PressPlay();
+    EXPECT_EQ(SitThroughDownload(), "7 / 7");
+    EXPECT_THAT(nginx.AccessLog(), HasSubstr("GET /Assets/Android/Chapter_3/scene_24 HTTP/1.1\" 200"));
+    EXPECT_EQ(HearSecondLine(), "2-1");
+}
+
+}  // namespace
+}  // namespace tests
