@@ -89,6 +89,18 @@ TEST_F(CoinShop, AChatAnswerIsPaidAndTheBackKeyClosesOnlyTheShop) {
     EXPECT_EQ(player.Saved("Coins"), 185);
 }
 
+TEST_F(CoinShop, OpensAndClosesInTheWardrobe) {
+    player.Start();
+    player.Tap("ButtonEditor");
+    player.WaitForScreen("EditorCharacter");
+    player.Tap("CoinCounter");
+    WaitForShop();
+    player.Back();
+    player.Wait(1);
+    EXPECT_TRUE(player.CanTap("ButtonOk"));
+    EXPECT_EQ(player.Screen(), "EditorCharacter");
+}
+
 TEST_F(CoinShop, TheSpecialAwardIsOfferedOnceToWhoeverHasFinishedTheThirdChapter) {
     player.Preset("Finished_3", "End");
     player.Start();
