@@ -105,7 +105,7 @@ std::string Place() {
 
 /// Reads from the main menu to the end, taking each first answer.
 void WholeStory(benchmark::State& state) {
-    constexpr int mostFrames = 200000;
+    constexpr int mostFrames = 60000;
     Worst longestFrame, drawCalls, sceneBuild, usualFrame;
     std::map<std::string, std::vector<double>> frameTimes;
     for (auto _ : state) {
@@ -126,8 +126,8 @@ void WholeStory(benchmark::State& state) {
             drawCalls.Note(Renderer::LastStats().drawCalls, Place());
             frameTimes[Place()].push_back(spent);
         }
-        if (!IsStoryOver() || !Faults::Take().empty())
-            state.SkipWithError("the story did not play to its end");
+        for (const std::string& fault : Faults::Take()) state.SkipWithError(fault.c_str());
+        if (!IsStoryOver()) state.SkipWithError(("the story stopped in " + Place()).c_str());
     }
     for (auto& [place, times] : frameTimes) {
         std::ranges::sort(times);

@@ -18,7 +18,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr std::chrono::microseconds frameTime = 16667us, backgroundFrameTime = 100ms;
+constexpr std::chrono::microseconds frameTime = 16667us, stillFrameTime = 50ms, backgroundFrameTime = 100ms;
+/// A screen that has not changed for this long is still, and is looked at less often.
+constexpr auto stillAfter = 1s;
 /// A longer frame is a hitch, which the game does not try to catch up with.
 constexpr double longestStep = 0.1;
 
@@ -103,12 +105,16 @@ void FollowTextFocus() {
         isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+void AwaitEvent(std::chrono::microseconds longest) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest / 1ms));
+}
+
 }  // namespace
 
 void RunMainLoop(Engine& engine) {
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { wasSignalled = 1; });
 
-    Clock::time_point last = Clock::now();
+    Clock::time_point last = Clock::now(), lastDrawn = last;
     while (!wasSignalled && !Application::IsQuitting()) {
         const Clock::time_point start = Clock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(engine, event);
@@ -116,9 +122,13 @@ void RunMainLoop(Engine& engine) {
         const bool drew = engine.Step(std::min(elapsed, longestStep));
         FollowTextFocus();
 
+        if (drew) lastDrawn = start;
+        if (engine.IsInBackground() || start - lastDrawn > stillAfter) {
+            AwaitEvent(engine.IsInBackground() ? backgroundFrameTime : stillFrameTime);
+        }
         // A display that waits for its refresh paces the frames itself, but some only claim to.
-        const auto pace = drew && engine.GetWindow().HasVsync() ? frameTime - 1ms : frameTime;
-        std::this_thread::sleep_until(start + (engine.IsInBackground() ? backgroundFrameTime : pace));
+        std::this_thread::sleep_until(start + frameTime -
+                                      (drew && engine.GetWindow().HasVsync() ? 1ms : 0ms));
     }
 }
 

@@ -69,7 +69,7 @@ void UnlockFile::Extend(const UnlockPlace& place, int count) {
 
 void UnlockFile::Unlock(const UnlockPlace& place, int id) {
     for (XmlElement& unit : Section(place).children) {
-        if (unit.name == place.unit && unit.IntAttribute("id") == id) unit.text = "1";
+        if (unit.name == place.unit && unit.IntAttribute("id") == id) unit.text = std::string("1");
     }
 }
 
