@@ -128,7 +128,7 @@ TEST_F(ActorControlTest, WearsTheSavedLookAndFallsBackForWhatIsUnknown) {
     EXPECT_EQ(Part("HairBack01_Ombre").GetComponent<engine::Graphic>()->GetMaterial()->Name(), "HairVivid");
     EXPECT_TRUE(Part("Top_0").IsActive() && Part("Bottom_0").IsActive());
     EXPECT_EQ(ColorOf("Top_0"), red);
-    EXPECT_EQ(Part("Top_0").Find("Ribbon_noColor")->GetComponent<engine::Graphic>()->GetColor(), white);
+    EXPECT_EQ(Part("Top_0").Find("Brooch_noColor")->GetComponent<engine::Graphic>()->GetColor(), white);
 }
 
 TEST_F(ActorControlTest, ADressHidesTopAndBottomAndAnOutfitHidesAllPieces) {
