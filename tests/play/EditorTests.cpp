@@ -302,7 +302,7 @@ TEST_F(Editor, TheUnlockFileIsMadeAnewWhenDamagedAndExtendedWhenShort) {
 TEST_F(Editor, TheQuestSendsThePlayerHereAndGetsOneStep) {
     player.Start();
     player.Tap("ButtonQuest");
-    player.WaitUntil("the day's quest", [&] { return player.Saved("CurrentQuest") != nullptr; });
+    player.WaitUntil("the day's quest", [&] { return player.CanTap("ButtonGo"); });
     player.Quit();
     player.Preset("CurrentQuest", 1);
     player.Start();
