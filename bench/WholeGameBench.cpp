@@ -39,13 +39,13 @@ double MemoryMiB(std::string_view field) {
     return kilobytes / 1024;
 }
 
-/// The whole game in a 720 x 1280 window, with every chapter open. Each frame is made ready for painting, its
+/// The whole game in a 720 x 1280 window. Each frame is made ready for painting, its
 /// pictures decoded and uploaded, and some are painted; the painting itself is the driver's time, not ours.
 class RunningGame {
 public:
     RunningGame() {
         data.Write("prefs.json", R"({"Quenby_isAppStarted": 1, "Quenby_choosenLanguage": "_usa",
-            "Quenby_VoiceOverEnabled": 1, "Quenby_ChapterStatus_1": 0, "Quenby_ChapterStatus_2": 0})");
+            "Quenby_VoiceOverEnabled": 1})");
         game.emplace(app::Options{.dataFolder = data.Path(), .width = 720, .height = 1280},
                      app::Game::Player::Program);
         Renderer::Capture();
@@ -93,6 +93,11 @@ bool IsCovered() {
     return !cover || cover->Alpha() >= 1;
 }
 
+void SkipChapterTimer() {
+    quenby::StoryBook& book = quenby::GlobalVariables::Book();
+    book.SetChapterUnlockAtIndex(book.GetCurrentNumOfChapter());
+}
+
 bool IsStoryOver() {
     const auto& book = quenby::GlobalVariables::storyBook;
     return book && book->GetCurrentNumOfChapter() >= book->numberOfStoryChapter;
@@ -116,6 +121,7 @@ void WholeStory(benchmark::State& state) {
                                  "ButtonNext", "ButtonYes", "ButtonPlay", "PlayBtn", "ButtonOk",
                                  "ButtonClose", "ButtonBack"});
             }
+            if (Screens::Active().name == "Gameplay") SkipChapterTimer();
             const bool wasCovered = IsCovered();
             const double spent = game.Frame();
             const bool isHidden = wasCovered || IsCovered();
