@@ -126,6 +126,13 @@ void ScenaControler::GoToNextScene() {
     Leave(NextScene);
 }
 
+void ScenaControler::GoToEndMenu() {
+    // The next chapter is earned now: the player may go home or leave before the end menu opens.
+    if (const auto book = GlobalVariables::storyBook)
+        book->SetChapterFreeToUnlock(book->GetCurrentNumOfChapter());
+    SaveAndLeave(EndMenu);
+}
+
 void ScenaControler::GoToHomeWithNotice(std::string message) {
     pendingNotice = std::move(message);
     GoToHome();

@@ -25,7 +25,7 @@ public:
 
     void GoToNextScene();
     void GoToHome() { SaveAndLeave(Home); }
-    void GoToEndMenu() { SaveAndLeave(EndMenu); }
+    void GoToEndMenu();
     void GoToEditorCharacter() { SaveAndLeave(EditorCharacter); }
     void GoToBlog() { SaveAndLeave(Blog); }
     void GoToRating() { SaveAndLeave(Rating); }
