@@ -20,7 +20,9 @@ void LanguageBase::SetFont() {
 
 void LanguageBase::Register(std::initializer_list<engine::Ref<engine::Label>> labels) {
     Inicijalizacija();
-    for (const auto& label : labels) listTextStructura->emplace_back(label);
+    for (const auto& label : labels) {
+        if (label) listTextStructura->emplace_back(label);
+    }
 }
 
 }  // namespace quenby

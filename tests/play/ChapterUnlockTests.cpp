@@ -75,6 +75,7 @@ TEST_F(Chapters, TheEndMenuStartsTheWaitAndOpensTheChapterAfterIt) {
     EXPECT_EQ(player.Text("Preview/Name"), "Notes in the Margin");
     EXPECT_EQ(player.Text("Timer/Time"), "24:00 h");
     EXPECT_FALSE(player.CanTap("ButtonPlay"));
+    EXPECT_FALSE(player.CanTap("ButtonPromo") || player.Sees("Offer/Info"));
     const auto notifications = Calls("sendNotification");
     ASSERT_EQ(notifications.size(), 1u);
     EXPECT_EQ(notifications[0][1], 24 * hour);
@@ -88,6 +89,21 @@ TEST_F(Chapters, TheEndMenuStartsTheWaitAndOpensTheChapterAfterIt) {
     player.Tap("ButtonPlay");
     player.WaitForScreen("Gameplay");
     EXPECT_EQ(player.Saved("ChapterToLoad"), "2");
+}
+
+TEST_F(Chapters, GoingHomeBeforeTheEndMenuOpensStillEarnsTheNextChapter) {
+    reader.PresetPosition(0, 5);
+    Launch();
+    reader.OpenStory();
+    reader.ReadUntilLine("Good night.");
+    player.Tap("ButtonNext");
+    player.WaitUntil("the chapter's end", [&] { return player.Saved("currentChapter") == 1; });
+    player.Back();
+    player.WaitForScreen("MainMenu");
+    player.Tap("PlayBtn");
+    player.Wait(0.4);
+    EXPECT_EQ(player.Text("Preview/Number"), "Chapter 2");
+    EXPECT_EQ(player.Text("Timer/Time"), "24:00 h");
 }
 
 TEST_F(Chapters, TheListOpensAChapterWhoseTimeRunsOutAndStartsNoOtherTimer) {
@@ -166,6 +182,15 @@ TEST_F(Chapters, AFastPassTakesTwentyCoinsAndWithdrawsTheNotification) {
     EXPECT_FALSE(player.Sees("TextTime"));
 }
 
+TEST_F(Chapters, AFastPassCostsNothingOnceTheTimerHasRunOutBehindItsPopup) {
+    OpenListWithSecondWaiting();
+    player.Tap("ButtonFastPass");
+    LetPass(24 * hour);
+    player.Tap("ButtonYes");
+    EXPECT_EQ(player.Saved("Coins"), 200);
+    EXPECT_TRUE(player.CanTap("ButtonPlay"));
+}
+
 TEST_F(Chapters, TooFewCoinsOpenTheShopAndPayNothing) {
     player.Preset("Coins", 19);
     OpenListWithSecondWaiting();
@@ -194,6 +219,7 @@ TEST_F(Chapters, ABoughtChapterStillAsksForThePreviousOne) {
 TEST_F(Chapters, AResetTakesTenCoinsAndClearsTheFinishedMarksFromThatChapterOn) {
     for (const char* key : {"Finished_1", "Finished_2", "Finished_3"}) player.Preset(key, "End");
     for (const char* key : {"ChapterStatus_1", "ChapterStatus_2"}) player.Preset(key, unlocked);
+    player.Preset("specialAwardClaimed_1", 1);
     reader.PresetPosition(1, 5);
     OpenList();
     player.Tap("Chapter_2");

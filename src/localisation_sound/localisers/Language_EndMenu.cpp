@@ -23,8 +23,9 @@ void Language_EndMenu::OnLanguageChange() {
     moreGames->SetText(LanguageManager::moreGames);
     watchVideo->SetText(LanguageManager::watchVideo);
     end2->SetText(LanguageManager::end);
-    downloadNow->SetText(LanguageManager::crossPromoDownloadButton);
-    endInfo->SetText(LanguageManager::crossPromoInfo);
+    // These two go with the promotion when it is switched off.
+    if (downloadNow) downloadNow->SetText(LanguageManager::crossPromoDownloadButton);
+    if (endInfo) endInfo->SetText(LanguageManager::crossPromoInfo);
     rate->SetText(LanguageManager::rate);
     mainMenuText->SetText(LanguageManager::mainMenu);
 }
