@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/core/Resources.h"
@@ -34,6 +35,9 @@ void WriteIndex(const fs::path& file, int chapters) {
 
 /// The argument is the number of chapters: 50 of them hold 1,000 scenes.
 void ReadStoryIndex(benchmark::State& state) {
+    // Otherwise only the largest books give their memory back each round, and pay to get it again.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
     const int chapters = static_cast<int>(state.range(0));
     const fs::path folder = fs::temp_directory_path() / fmt::format("quenby-bench-{}", getpid());
     WriteIndex(folder / "XML/StoryBook.xml", chapters);
