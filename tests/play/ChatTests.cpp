@@ -123,6 +123,26 @@ TEST_F(PhoneChat, ComesBackAsItWasLeftWithNothingPaidOrRunTwice) {
     EXPECT_TRUE(ProgressFile().is_null());
 }
 
+TEST_F(PhoneChat, IsNotEnteredAgainWhenKilledJustAfterItsLastNext) {
+    WriteChat(R"({"chat": [{"actor": "Mirsel", "text": 1}]})");
+    Launch();
+    player.Tap("ButtonNext");
+    player.Kill();
+    player.Start();
+    reader.OpenStory();
+    EXPECT_EQ(player.Screen(), "Gameplay");
+    EXPECT_EQ(player.Saved("SceneToLoad"), "scene_6");
+}
+
+TEST_F(PhoneChat, AtTheEndOfAChapterLeadsToTheEndMenu) {
+    WriteChat(R"({"chat": [{"actor": "Mirsel", "text": 1, "actions": ["NextScene_none", "Finished_1"]}]})");
+    Launch();
+    player.Tap("ButtonNext");
+    player.WaitForScreen("EndMenu");
+    EXPECT_THAT(player.Log(), Contains("ChatManager: EndOfChapter: Sledeci chapter: 2"));
+    EXPECT_EQ(player.Saved("currentChapter"), 1);
+}
+
 TEST_F(PhoneChat, AnAnswerThatCostsTooMuchOpensTheShopAndStaysOpen) {
     WriteChat(nestedChat);
     player.Preset("Coins", 49);

@@ -15,6 +15,7 @@
 #include "story/model/GeneralGlobalVariables.h"
 #include "story/model/PlayerProfile.h"
 #include "story/model/SaveManager.h"
+#include "story/model/StoryProgress.h"
 #include "story/model/StoryState.h"
 #include "story/navigation/ScenaControler.h"
 
@@ -74,8 +75,7 @@ void ChatManager::Start() {
 }
 
 void ChatManager::StartChat(std::string chapterName, std::string scene) {
-    if (lastScene.empty()) lastScene = scene;
-    if (scene == progress.sceneName && messagesHolder->ChildCount() > 0) return;
+    if (std::exchange(lastScene, scene) == scene && messagesHolder->ChildCount() > 0) return;
     StopAllRoutines();
     CloseChoice();
     messagesHolder->DestroyChildren();
@@ -154,13 +154,19 @@ void ChatManager::FinishChat() {
     isEnd = false;
     Log::Info("ChatManager: NextMessage: Zavrsen CHAT, provera za sledecu scenu!");
     Leave();
+    // Saved at once: a finished chat starts afresh, and would ask for its prices again.
+    StoryBook& book = GlobalVariables::Book();
+    endsChapter = !book.GetNextScene();
+    if (endsChapter) book.GetNextChapter();
+    GlobalVariables::SaveCurrentProgress();
     progress.DeleteSave();
     Invoke("WaitForSaveManager", 0.2);
 }
 
 void ChatManager::WaitForSaveManager() {
-    if (const auto scene = GlobalVariables::Book().GetNextScene()) {
-        Log::Info("ChatManager: WaitForSaveManager: Dobili smo scenu: " + scene->nameScene);
+    if (!endsChapter) {
+        Log::Info("ChatManager: WaitForSaveManager: Dobili smo scenu: " +
+                  GlobalVariables::Book().GetCurrentScene()->nameScene);
         return ScenaControler::OfScreen()->GoToNextScene();
     }
     Log::Error("ChatManager: WaitForSaveManager: Nema scene!");
@@ -168,7 +174,7 @@ void ChatManager::WaitForSaveManager() {
 }
 
 void ChatManager::EndOfChapter() {
-    if (const auto chapter = GlobalVariables::Book().GetNextChapter()) {
+    if (const auto chapter = GlobalVariables::Book().GetCurrentChapter()) {
         Log::Error("ChatManager: EndOfChapter: Sledeci chapter: " + chapter->name);
         return ScenaControler::OfScreen()->GoToEndMenu();
     }

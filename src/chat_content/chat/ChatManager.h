@@ -104,7 +104,7 @@ private:
     bool enableSaving = false;
     /// The index of the last saved answer that the replay has used.
     int loadAnswerCounter = -1;
-    bool isEnd = false, hasChoice = false, isArabic = false;
+    bool isEnd = false, endsChapter = false, hasChoice = false, isArabic = false;
     /// The coins that answers of the latest message cost, by position.
     std::map<int, int> choiceAndPrice;
     MessageDepth answerDepth = MessageDepth::Message;

@@ -10,6 +10,7 @@ namespace quenby::ChatPictures {
 namespace {
 
 constexpr double secondsBetweenTries = 0.1;
+constexpr double secondsForBubbleToGrow = 0.1;
 
 }  // namespace
 
@@ -17,11 +18,12 @@ Routine Load(Source source, std::string entry, Ref<Image> image) {
     const Ref<ContentBundleManager> packages = ContentBundleManager::instance;
     ContentBundleManager::PendingAsset request;
     while (packages) {
-        request = source == Source::Photos ? packages->StartRequestChapter(entry)
-                                           : packages->StartRequestEmotions(entry);
+        request = source == Source::Stickers ? packages->StartRequestEmotions(entry)
+                                             : packages->StartRequestChapter(entry);
         if (request || !packages->IsLoadingChatBundles()) break;
         co_await Seconds(secondsBetweenTries);
     }
+    if (source != Source::Photos) co_await Seconds(secondsForBubbleToGrow);
     while (request && !request->IsDone()) co_await NextFrame();
     if (!request || !request->Bytes())
         co_return Log::Error("The chat's picture \"" + entry + "\" is missing");

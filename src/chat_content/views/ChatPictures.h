@@ -9,7 +9,7 @@
 /// image stays as it was: the placeholder.
 namespace quenby::ChatPictures {
 
-enum class Source { Photos, Stickers };
+enum class Source { Photos, Thumbnails, Stickers };
 
 /// Waits for the package while it is still being loaded.
 engine::Routine Load(Source source, std::string entry, engine::Ref<engine::Image> image);

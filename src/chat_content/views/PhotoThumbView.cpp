@@ -36,7 +36,7 @@ void PhotoThumbView::OnVisibilityChanged() {
     photoHolder->SetActive(visible);
     if (!visible || !std::exchange(wantsThumbnail, false)) return;
     const std::string thumbnail = fileName + ChatApp::GlobalVariables::thumb;
-    StartRoutine(ChatPictures::Load(ChatPictures::Source::Photos, thumbnail, photo));
+    StartRoutine(ChatPictures::Load(ChatPictures::Source::Thumbnails, thumbnail, photo));
 }
 
 void PhotoThumbView::OpenImage() const {
