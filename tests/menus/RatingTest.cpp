@@ -1,5 +1,8 @@
+#include <set>
+
 #include "menus/model/Quest.h"
 #include "menus/rating/RatingManager.h"
+#include "story/model/StoryState.h"
 #include "support/GameplayTest.h"
 
 using namespace quenby;
@@ -41,6 +44,18 @@ TEST_F(RatingGame, EveryLookIsADressOrATopWithABottomAndNothingIsLeftOn) {
         dresses += Worn(Wardrobe::Dress);
     }
     EXPECT_NEAR(dresses, looks / 2, looks / 4);
+}
+
+TEST_F(RatingGame, EveryHairStyleComesUp) {
+    const auto& styles = GlobalVariables::Book().dicHairType;
+    std::set<std::string> seen;
+    for (int look = 0; look < 200; ++look) {
+        game->GenerateRandomGirl();
+        for (const auto& [id, style] : styles) {
+            if (engine::Find(style->front)->IsActive()) seen.insert(id);
+        }
+    }
+    EXPECT_EQ(seen.size(), styles.size());
 }
 
 TEST_F(RatingGame, AVoteIsNoStepOfAnotherKindOfQuest) {

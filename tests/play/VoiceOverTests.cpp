@@ -8,6 +8,7 @@
 
 #include "engine/audio/ClipDecoder.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Xml.h"
 #include "engine/net/Package.h"
 #include "support/Nginx.h"
 #include "support/Reader.h"
@@ -25,6 +26,37 @@ constexpr int framesCompared = 90;
 
 std::filesystem::path ServerFolder() {
     return engine::ProgramFolder() / "server";
+}
+
+std::filesystem::path ChapterFolder(int chapter) {
+    return ServerFolder() / fmt::format("Assets/Android/Chapter_{}", chapter);
+}
+
+/// The download screen's counter at its end, when all but `failed` of the chapter's packages came.
+std::string Counter(int chapter, int failed = 0) {
+    const auto packages = std::ranges::distance(std::filesystem::directory_iterator(ChapterFolder(chapter)));
+    return fmt::format("{} / {}", packages - failed, packages);
+}
+
+struct Item {
+    /// The position in the scene, and the number in the clips' names, which counts responses too.
+    int index = 0, number = 0;
+    engine::XmlElement xml;
+};
+
+/// The first item of that type, with two or more of those children, in a scene of the third chapter.
+Item FindItem(std::string_view scene, std::string_view type, std::string_view children) {
+    const std::filesystem::path file =
+        engine::ProgramFolder() / fmt::format("resources/XML/3/_usa/{}.xml", scene);
+    const engine::XmlElement root = engine::ParseXml(engine::ReadFile(file).value(), file.string());
+    int index = 0, number = 0;
+    for (const engine::XmlElement* item : root.Children("storyItem")) {
+        if (item->Attribute("type") == type && item->Children(children).size() >= 2)
+            return {index, number, *item};
+        ++index;
+        number += 1 + static_cast<int>(item->Children("storyItem").size());
+    }
+    throw std::runtime_error(fmt::format("{} has no such {}", scene, type));
 }
 
 /// The loudness of each of a sound's first frames.
@@ -104,7 +136,7 @@ protected:
         player.Tap(control);
         const Levels heard = player.Do("listen 3")["levels"];
         if (std::ranges::max(heard) < 1e-4) return "silence";
-        const engine::Package package(ServerFolder() / "Assets/Android/Chapter_3" / scene, scene);
+        const engine::Package package(ChapterFolder(3) / scene, scene);
         std::pair<double, std::string> best{0.95, "something else"};
         for (const std::string& clip : package.EntryNames()) {
             best = std::max(best, {Likeness(Outline(*package.Bytes(clip)), heard), clip});
@@ -112,31 +144,35 @@ protected:
         return best.second;
     }
 
-    /// From the saved position to the second line of the chapter's third item.
+    /// From the first line of `dialogue` to its second.
     std::string HearSecondLine() {
         Reach("ButtonNext");
-        reader.ReadUntilLine("fine calves");
+        reader.ReadUntil("a whole line",
+                         [this] { return !reader.Line().empty() && !player.CanTap("ButtonEOL"); });
         player.Wait(6);
         return HearAfter("ButtonNext", "scene_24");
     }
 
     Player player;
     Reader reader{player};
+    const Item dialogue = FindItem("scene_24", "StoryLine", "line");
+    const std::string secondLine = fmt::format("{}-1", dialogue.number);
     bool toldOfFailure = false;
 };
 
 TEST_F(VoiceOver, IsDownloadedOnceAndHeardOnTheRightLines) {
-    PresetPosition(2, 0, 2);
+    PresetPosition(2, 0, dialogue.index);
     player.Start();
     PressPlay();
     player.Tap("VoiceOverPrompt/Card/ButtonYes");
-    EXPECT_EQ(SitThroughDownload(), "7 / 7");
+    EXPECT_EQ(SitThroughDownload(), Counter(3));
     EXPECT_FALSE(toldOfFailure);
-    EXPECT_EQ(HearSecondLine(), "2-1");
+    EXPECT_EQ(HearSecondLine(), secondLine);
     player.Quit();
 
     // A response in a variant scene, with the server out of reach.
-    PresetPosition(2, 1, 7);
+    const Item choice = FindItem("scene_25a", "Choices", "storyItem");
+    PresetPosition(2, 1, choice.index);
     player.Start();
     player.Do("net off");
     PressPlay();
@@ -144,7 +180,7 @@ TEST_F(VoiceOver, IsDownloadedOnceAndHeardOnTheRightLines) {
     reader.ReadUntilChoice();
     player.Wait(6);
     EXPECT_THAT(player.Log(), Not(Contains("Krece download korutina")));
-    EXPECT_EQ(HearAfter("Answer_1", "scene_25a"), "9-0");
+    EXPECT_EQ(HearAfter("Answer_1", "scene_25a"), fmt::format("{}-0", choice.number + 2));
     player.Quit();
 
     player.data.Write("PackageCache/scene_27.1.zip", "damaged");
@@ -154,7 +190,7 @@ TEST_F(VoiceOver, IsDownloadedOnceAndHeardOnTheRightLines) {
 }
 
 TEST_F(VoiceOver, RefusingStartsTheChapterInSilenceAndIsRemembered) {
-    PresetPosition(2, 0, 2);
+    PresetPosition(2, 0, dialogue.index);
     player.Start();
     PressPlay();
     player.Tap("VoiceOverPrompt/Card/ButtonNo");
@@ -180,7 +216,7 @@ TEST_F(VoiceOver, IsOfferedByTheEndMenuBeforeTheSecondChapter) {
 }
 
 TEST_F(VoiceOver, ACutConnectionAndAMissingPackageStillLeadIntoTheChapter) {
-    PresetPosition(2, 0, 2);
+    PresetPosition(2, 0, dialogue.index);
     httplib::Server server;
     server.set_keep_alive_max_count(1);
     server.set_mount_point("/", ServerFolder());
@@ -207,7 +243,7 @@ TEST_F(VoiceOver, ACutConnectionAndAMissingPackageStillLeadIntoTheChapter) {
     player.Preset("VoiceOverEnabled", 1);
     player.Start({"--server", fmt::format("http://127.0.0.1:{}", port)});
     PressPlay();
-    EXPECT_EQ(SitThroughDownload(), "5 / 7");
+    EXPECT_EQ(SitThroughDownload(), Counter(3, 2));
     EXPECT_TRUE(toldOfFailure);
     EXPECT_EQ(HearSecondLine(), "silence");
     EXPECT_FALSE(std::filesystem::exists(player.data.Path() / "PackageCache/scene_24.1.zip"));
@@ -218,18 +254,18 @@ TEST_F(VoiceOver, AChatSceneHasNoPackageAndThatIsNoFailure) {
     player.Preset("VoiceOverEnabled", 1);
     player.Start();
     PressPlay();
-    EXPECT_EQ(SitThroughDownload(), "8 / 8");
+    EXPECT_EQ(SitThroughDownload(), Counter(2));
     EXPECT_FALSE(toldOfFailure);
     EXPECT_THAT(player.Log(), Not(Contains(testing::StartsWith("Error: "))));
 }
 
 TEST_F(VoiceOver, ComesFromNginxOverHttpsOnlyWhenItsCertificateIsTrusted) {
-    PresetPosition(2, 0, 2);
+    PresetPosition(2, 0, dialogue.index);
     const Nginx nginx(ServerFolder());
     player.Preset("VoiceOverEnabled", 1);
     player.Start({"--server", nginx.Address()});
     PressPlay();
-    EXPECT_EQ(SitThroughDownload(), "0 / 7");
+    EXPECT_THAT(SitThroughDownload(), testing::StartsWith("0 / "));
     EXPECT_THAT(player.Log(),
                 Contains(testing::AllOf(testing::StartsWith("Error: "), HasSubstr("certificate"))));
     EXPECT_EQ(nginx.AccessLog(), "");
@@ -238,9 +274,9 @@ TEST_F(VoiceOver, ComesFromNginxOverHttpsOnlyWhenItsCertificateIsTrusted) {
         player.files.Write("trust.json", Json{{"trustedAuthorities", nginx.Certificate()}}.dump());
     player.Start({"--server", nginx.Address(), "--settings", settings});
     PressPlay();
-    EXPECT_EQ(SitThroughDownload(), "7 / 7");
+    EXPECT_EQ(SitThroughDownload(), Counter(3));
     EXPECT_THAT(nginx.AccessLog(), HasSubstr("GET /Assets/Android/Chapter_3/scene_24 HTTP/1.1\" 200"));
-    EXPECT_EQ(HearSecondLine(), "2-1");
+    EXPECT_EQ(HearSecondLine(), secondLine);
 }
 
 }  // namespace
