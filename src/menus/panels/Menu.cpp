@@ -28,7 +28,8 @@ void Menu::SetUp() {
 }
 
 void Menu::Update() {
-    const bool takesInput = animator->CurrentState() == "Open";
+    // The state follows the flag only later in the frame, which would let a second tap in.
+    const bool takesInput = animator->CurrentState() == "Open" && animator->GetBool("IsOpen");
     group->SetInteractable(takesInput);
     group->SetBlocksRaycasts(takesInput);
 }

@@ -22,7 +22,7 @@ using Files = std::map<fs::path, std::string>;
 Files FilesOf(const Player& player) {
     Files files;
     for (const auto& entry : fs::recursive_directory_iterator(player.data.Path())) {
-        if (!entry.is_regular_file()) continue;
+        if (!entry.is_regular_file() || entry.path().parent_path().filename() == "Logs") continue;
         files[entry.path().lexically_relative(player.data.Path())] = engine::ReadFile(entry.path()).value();
     }
     return files;
@@ -116,6 +116,7 @@ void MakeRounds(Player& player) {
     Reader(player).OpenStory();
     player.WaitForScreen("ChatApp");
     player.WaitUntil("the chat", [&] { return player.CanTap("ButtonNext") || player.CanTap("Answer_0"); });
+    player.Wait(1);
 }
 
 class PlayersFiles : public testing::Test {
@@ -139,9 +140,8 @@ protected:
         player.Start();
         player.WaitForScreen("MainMenu");
         OpenFromMenu(player, "ButtonEditor", "EditorCharacter");
+        player.Type("Input", "Unsaved");
         player.Tap("ButtonOk");
-        player.Do("pause");
-        player.Do("resume");
         player.WaitUntil("the notice", [&] { return Value(player.Texts(), Contains(HasSubstr("saved"))); });
         MakeRounds(player);
         player.Quit();

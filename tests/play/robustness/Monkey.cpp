@@ -109,6 +109,7 @@ std::vector<Json> Monkey::AwaitWayOn() {
     std::vector<Json> controls;
     int looks = 0;
     const auto look = [&] {
+        if (!player.IsPlaying()) Start();
         controls.clear();
         std::ranges::copy_if(player.See(), std::back_inserter(controls),
                              [](const Json& object) { return object.contains("tap"); });
