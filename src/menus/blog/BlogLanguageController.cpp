@@ -13,7 +13,10 @@ public:
     }
 
     void SetList() override {
-        topComments->SetText(LanguageManager::topComments + "    ______________________");
+        const std::string& heading = LanguageManager::topComments;
+        const std::string gap(4, ' '), rule(22, '_');
+        // Right-to-left strings are in display order, so there the rule comes first.
+        topComments->SetText(IsRightToLeft() ? rule + gap + heading : heading + gap + rule);
         post->SetText(LanguageManager::post);
         post2->SetText(LanguageManager::post);
     }

@@ -18,7 +18,9 @@ namespace {
 using engine::XmlElement;
 
 std::string TextOf(const XmlElement& element) {
-    return engine::ReplaceAll(element.text, "****", GlobalVariables::strMyName);
+    // Without the mark, a Latin name that begins a paragraph would turn all of it left to right.
+    const std::string directionMark = IsRightToLeft() ? "\u200f" : "";
+    return engine::ReplaceAll(element.text, "****", directionMark + GlobalVariables::strMyName);
 }
 
 bool IsChosen(const XmlElement& title, const std::string& key) {

@@ -7,6 +7,7 @@
 #include "menus/panels/MenuManager.h"
 #include "menus/quest/QuestControl.h"
 #include "menus/shop/ShopManager.h"
+#include "story/model/StoryState.h"
 #include "story/navigation/ScenaControler.h"
 
 namespace quenby {
@@ -36,6 +37,7 @@ void ShopManager::RefreshShop() const {
 void ShopManager::DisplayQuest() const {
     if (questController) return questController->Open();
     QuestControl::opensOnArrival = true;
+    GlobalVariables::shouldGoBackToHome = false;
     // A screen's own home button knows what must be saved before leaving it.
     if (const auto home = engine::FindComponent<engine::Button>("ButtonMainMenu")) return home->Click();
     ScenaControler::OfScreen()->GoToHome();
