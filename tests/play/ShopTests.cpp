@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
 #include "support/Reader.h"
 
 namespace tests {
@@ -102,6 +104,10 @@ TEST_F(CoinShop, OpensAndClosesInTheWardrobe) {
 }
 
 TEST_F(CoinShop, TheSpecialAwardIsOfferedOnceToWhoeverHasFinishedTheThirdChapter) {
+    const std::string shop =
+        engine::ReadFile(engine::ProgramFolder() / "resources/Templates/Shop/MenuShop.xml").value();
+    player.files.Write("Templates/Shop/MenuShop.xml",
+                       engine::ReplaceAll(shop, R"(specialAward="false")", R"(specialAward="true")"));
     player.Preset("Finished_3", "End");
     player.Start();
     player.Tap("SpecialAward/Card/ButtonYes");
