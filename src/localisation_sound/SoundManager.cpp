@@ -54,6 +54,9 @@ void SoundManager::SetUp() {
 
 void SoundManager::OnScreenLoaded(const engine::ScreenInfo&) {
     StopAllEffect();
+    // The story may have been left at a line that had faded everything out.
+    StopRoutine("ChangeMasterVolume");
+    audioMixer->SetParameter("masterVolume", 0);
     CheckBackgroundMusic();
 }
 
@@ -82,7 +85,7 @@ void SoundManager::CheckBackgroundMusic() {
 }
 
 void SoundManager::MasterVolume(std::string_view isOn) {
-    StartRoutine(ChangeMasterVolume(isOn == "On"));
+    StartRoutine("ChangeMasterVolume", ChangeMasterVolume(isOn == "On"));
 }
 
 engine::Routine SoundManager::ChangeMasterVolume(bool up) {

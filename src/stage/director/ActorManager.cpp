@@ -275,9 +275,10 @@ void ActorManager::ShowCurrentActor(bool isShow) {
         Box().SetText("");
         return CloseAll();
     }
+    // Emptied first: that also stops a reveal, without which a waiting line has no way on.
+    Box().SetText("");
     ShowActor(lastShowActor);
     Box().SetPosition(GetActorForTextBox());
-    Box().SetText("");
     for (const char* kiss : {"Me_Dorvik", "Me_Branzel"}) {
         if (const Ref<Object> found = engine::Find(Stage::InTalk(kiss))) return found->SetAsFirstSibling();
     }

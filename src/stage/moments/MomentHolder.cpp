@@ -34,6 +34,9 @@ void MomentHolder::Describe(engine::Type<MomentHolder>& type) {
 
 void MomentHolder::InitializeMoments() {
     instance = this;
+    // A moment that is still on its way would mask the whole of the new scene.
+    StopRoutine("StartMoment");
+    mainCamera->SetEnabled(true);
     CloseMoment();
     if (hasRenderTexture && !moment.empty()) {
         renderTexure = engine::RenderTarget::OfScreenSize();
@@ -49,7 +52,7 @@ void MomentHolder::Toggle(std::string_view text) {
     if (text == "Off") return EndMoment();
     if (text == "Video") return StartVideo();
     if (text == "VideoEnd") return EndVideo();
-    if (!engine::Contains(text, "Action")) return StartRoutine(StartMoment(std::string(text)));
+    if (!engine::Contains(text, "Action")) return StartRoutine("StartMoment", StartMoment(std::string(text)));
     if (const auto shown = CurrentMoment()) shown->GetComponent<engine::Animator>()->SetTrigger(text);
 }
 
@@ -156,6 +159,11 @@ engine::Routine MomentHolder::RestartMainCamera() {
 void MomentHolder::WaitForTheEnd() {
     enableNextLine->SetActive(false);
     disableTouch = true;
+}
+
+bool MomentHolder::IsAwaited() const {
+    const bool runsFreely = (startedAnimation && !momentEndCalled) || (startedVideo && !videoEndCalled);
+    return HasStarted() && !HasStopped() && !runsFreely;
 }
 
 void MomentHolder::ResetBooleans() {

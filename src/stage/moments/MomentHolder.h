@@ -29,6 +29,11 @@ public:
     void ResetBooleans();
     void TextWritting(bool flag) { textWritting = flag; }
 
+    bool HasStarted() const { return startedAnimation || startedVideo; }
+    bool HasStopped() const { return stoppedAnimation || stoppedVideo; }
+    /// The story has asked for the end of all that runs, and cannot go on before it comes.
+    bool IsAwaited() const;
+
     void LateUpdate() override;
 
     /// Filled by the scene builder.

@@ -90,7 +90,7 @@ void StoryManager::ResetStory() {
 
 void StoryManager::Show(std::shared_ptr<Line> line) {
     if (line) {
-        _textBox->_line = line;
+        _textBox->ShowLine(line);
         _actorManager->SetActor(*line);
         // Before the actions, which may move the cursor.
         StartRoutine(SayLine());

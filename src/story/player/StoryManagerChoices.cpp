@@ -170,14 +170,14 @@ void StoryManager::Buy(int index, Kind kind) {
 void StoryManager::SetAnswerFromChoice(int index, int kind) {
     if (openChoice != kind) return;
     const Kind panel = *openChoice;
-    const bool wasPaid = IsPriced(index, panel);
+    const bool hadPrices = IsPriced(index, panel) || SaveManager::HasKey(PricedAnswers::markKey);
     ClearChoiceBuy();
     const std::vector<ActionStory> actions =
         index >= 0 ? Book().SetAnswer(index) : std::vector<ActionStory>();
     CloseChoice(panel);
     if (panel == Clothes) KeepChosenClothes();
-    // The coins are already gone from the save, so what they bought must be in it too.
-    if (wasPaid) GlobalVariables::SaveCurrentProgress();
+    // The prices, and perhaps the coins, are gone from the save, so it must not lead back to the choice.
+    if (hadPrices) GlobalVariables::SaveCurrentProgress();
     StartStory();
     _actionManager->DoActions(actions);
 }

@@ -1,5 +1,7 @@
 #include "story/player/TextBox.h"
 
+#include <algorithm>
+
 #include "engine/core/Strings.h"
 #include "localisation_sound/SoundManager.h"
 #include "localisation_sound/model/ChosenLanguage.h"
@@ -38,20 +40,14 @@ void SetTextWritting(bool isWriting) {
     if (MomentHolder::instance) MomentHolder::instance->textWritting = isWriting;
 }
 
-/// Closes a moment or a video that is over. False while the story must wait for one that still runs.
-bool LeaveMoment() {
+void CloseEndedMoment() {
     const Ref<MomentHolder> moment = MomentHolder::instance;
-    if (!moment || !(moment->startedAnimation || moment->startedVideo)) return true;
-    if (!moment->stoppedAnimation && !moment->stoppedVideo) {
-        return (moment->startedAnimation && !moment->momentEndCalled) ||
-               (moment->startedVideo && !moment->videoEndCalled);
-    }
+    if (!moment || !moment->HasStarted() || !moment->HasStopped()) return;
     if (moment->momentEndCalled) {
         moment->CloseMoment();
     } else if (moment->videoEndCalled) {
         moment->ContinueAfterVideo();
     }
-    return true;
 }
 
 }  // namespace
@@ -61,6 +57,7 @@ ENGINE_COMPONENT(TextBox);
 void TextBox::Describe(engine::Type<TextBox>& type) {
     type.Field("colTextStart", &TextBox::colTextStart)
         .Field("rowWidth", &TextBox::rowWidth)
+        .Field("tapTakers", &TextBox::tapTakers)
         .Operation("AnimScaleFinish", &TextBox::AnimScaleFinish)
         .Operation("EndOfLine", &TextBox::EndOfLine)
         .Operation("Next", &TextBox::Next)
@@ -86,10 +83,21 @@ void TextBox::Start() {
     colTextName = Stage::Require(*_storyManager->actorText, "Name/Text")->GetComponent<Label>()->GetColor();
 }
 
+void TextBox::LateUpdate() {
+    const auto isShown = [](const Ref<Object>& object) { return object->IsActive(); };
+    ShowArrow(btnNext->Owner().IsActive() && CanGoOn() && std::ranges::none_of(tapTakers, isShown));
+}
+
+void TextBox::ShowLine(std::shared_ptr<Line> line) {
+    _line = std::move(line);
+    // Or a moment that ends while the speaker arrives would offer a way past the unread line.
+    SetTextWritting(_line != nullptr);
+}
+
 void TextBox::SetPosition(Ref<Object> holder) {
     MoveInto(Stage::Require(*holder, Stage::textBoxPlace));
-    imgArrow = holder->Find("HolderTexBox/Arrow");
     ShowArrow(false);
+    imgArrow = holder->Find("HolderTexBox/Arrow");
     if (_menuManager->PlayOpenSingleAnimaton(GetComponent<engine::Animator>())) return SetColor();
     AnimScaleFinish();
 }
@@ -135,7 +143,6 @@ void TextBox::Clear() {
     _line = nullptr;
     StopReveal();
     ShowBubble(noBubble);
-    ShowArrow(false);
     textLine->SetText("");
     btnNext->Owner().SetActive(false);
 }
@@ -156,17 +163,14 @@ void TextBox::ShowTextStarted() {
     isShowTextProgress = true;
     ShowEndOfLineButton(true);
     btnNext->Owner().SetActive(false);
-    ShowArrow(false);
     _actorManager->CurrentActorStartTalk();
 }
 
 void TextBox::ShowTextEnded() {
-    const bool goesOn = !_line || _line->textLine != LineText::theEnd;
     isShowTextProgress = false;
     SetTextWritting(false);
     ShowEndOfLineButton(false);
-    btnNext->Owner().SetActive(goesOn);
-    ShowArrow(goesOn);
+    btnNext->Owner().SetActive(!_line || _line->textLine != LineText::theEnd);
     const Ref<Object> speaker = _actorManager->GetCurrentActor();
     if (speaker && engine::Contains(speaker->Name(), "Chat_Sms")) {
         Stage::Require(*speaker, "Phone")->GetComponent<SMSManager>()->PushToOld();
@@ -180,7 +184,14 @@ void TextBox::EndOfLine() {
 }
 
 void TextBox::Next() {
-    if (_line && !_storyManager->IsLeaving() && LeaveMoment()) NextCode();
+    if (!CanGoOn()) return;
+    CloseEndedMoment();
+    NextCode();
+}
+
+bool TextBox::CanGoOn() const {
+    const Ref<MomentHolder> moment = MomentHolder::instance;
+    return _line && !_storyManager->IsLeaving() && !(moment && moment->IsAwaited());
 }
 
 void TextBox::NextCode() {

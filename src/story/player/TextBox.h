@@ -39,11 +39,14 @@ public:
 
     /// Puts the names in, wraps, and shapes a right-to-left text.
     static std::string FormatLine(std::string_view text);
-    void ShowLine(std::shared_ptr<Line> line) { _line = std::move(line); }
+    /// The line is revealed once its speaker has arrived.
+    void ShowLine(std::shared_ptr<Line> line);
     engine::Ref<engine::Label> GetText() const { return textLine; }
 
     void SetUp() override;
     void Start() override;
+    /// The arrow shows only while a tap would move the story on.
+    void LateUpdate() override;
 
     engine::Ref<engine::Button> btnEndOfLine, btnNext;
     bool isShowTextProgress = false;
@@ -51,6 +54,7 @@ public:
     std::shared_ptr<Line> _line;
 
 private:
+    bool CanGoOn() const;
     std::string Fitted(std::string_view text);
     void ShowBubble(std::string_view shown);
     void ShowEndOfLineButton(bool shown);
@@ -62,6 +66,8 @@ private:
     engine::Ref<MenuManager> _menuManager;
     engine::Ref<engine::Label> textLine;
     engine::Ref<engine::Object> imgArrow;
+    /// Props that take every tap while they are shown.
+    std::vector<engine::Ref<engine::Object>> tapTakers;
     engine::Color colTextStart, colTextName;
     /// The room for a row, in interface pixels.
     float rowWidth = 860;

@@ -1,5 +1,6 @@
 #include "stage/builder/SceneContainer.h"
 #include "story/GlobalVariables.h"
+#include "story/model/SaveManager.h"
 #include "support/GameplayTest.h"
 
 namespace tests {
@@ -44,6 +45,18 @@ TEST_F(SceneBuilding, AChapterWithoutAStageLeadsToTheEndMenu) {
     files.Write("Stages/1.xml", "<screen/>");
     Play(Say("Me", "Hello"));
     EXPECT_EQ(engine::Screens::Active().name, "EndMenu");
+}
+
+TEST_F(SceneBuilding, ASceneWithoutAFileLeadsHomeAndKeepsThePosition) {
+    files.Write("XML/StoryBook.xml", R"(<storyBook><chapter name="9" state="Unlock"><nameLanguages/>
+                                          <scene name="scene_1"/><scene name="scene_2"/></chapter></storyBook>)");
+    GlobalVariables::MoveStoryTo(0, 1);
+    SaveManager::SetInt("currentStoryItem", 2);
+    Open();
+    EXPECT_EQ(engine::Screens::Active().name, "MainMenu");
+    EXPECT_TRUE(WasLogged("\"scene_2\" cannot be played: it has no story items"));
+    EXPECT_EQ(SaveManager::GetInt("currentScene"), 1);
+    EXPECT_EQ(SaveManager::GetInt("currentStoryItem"), 2);
 }
 
 TEST_F(SceneBuilding, AnAddedSceneTakesEachActorsFirstFigure) {

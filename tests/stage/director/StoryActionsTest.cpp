@@ -147,6 +147,14 @@ TEST_F(StoryActions, OnlyABadParameterEndsTheList) {
     EXPECT_TRUE(Tap());
 }
 
+TEST_F(StoryActions, LeavingAtASilencedLineBringsTheSoundBack) {
+    Play(Say("Me", "Fainting", "SoundMaster_Off"));
+    Click("ButtonMainMenu");
+    ASSERT_TRUE(WentTo("MainMenu"));
+    RunSeconds(1);
+    EXPECT_EQ(engine::AudioMixer::Load("Audio/Mixer")->GetParameter("masterVolume"), 0);
+}
+
 TEST_F(StoryActions, SetTitleOpensTheBlog) {
     Play(Say("Me", "Posted", "SetTitle_3_2"));
     EXPECT_TRUE(WentTo("BlogScene"));

@@ -1,7 +1,9 @@
 #include "avatar/model/SavedLook.h"
 #include "engine/audio/AudioSource.h"
+#include "stage/builder/SceneCreator.h"
 #include "stage/director/StagePaths.h"
 #include "stage/moments/MomentHolder.h"
+#include "story/model/SaveManager.h"
 #include "support/GameplayTest.h"
 
 namespace tests {
@@ -29,10 +31,13 @@ TEST_F(Moments, AnEndThatComesEarlyWaitsForTheAnimation) {
     ReadOn();
     ReadOn();
     Tap();
+    RunFrames(1);
     EXPECT_EQ(Line(), "Off");
     EXPECT_FALSE(IsShown("ContinueStory"));
+    EXPECT_FALSE(IsShown("HolderTexBox/Arrow"));
 
     RunSeconds(4);
+    EXPECT_TRUE(IsShown("HolderTexBox/Arrow"));
     ASSERT_TRUE(IsShown("ContinueStory"));
     ASSERT_TRUE(IsShown("MomentHolder/Moment_Quay(Clone)"));
     EXPECT_EQ(Stage::Require("Moment_Quay(Clone)")->GetComponentsInChildren<engine::AudioSource>().size(),
@@ -53,6 +58,24 @@ TEST_F(Moments, OneThatHasEndedClosesAtOnce) {
     EXPECT_FALSE(IsShown("Moment_Quay(Clone)"));
     ReadOn();
     EXPECT_EQ(Line(), "After");
+}
+
+TEST_F(Moments, TheLineThatClosesOneCannotBeSkippedWhileItsSpeakerArrives) {
+    Play(Say("Narrator", "Start", "MomentAnimStay_0") + Say("Narrator", "Act", "MomentAnimStay_Action1") +
+         Say("Taiven", "Off", "MomentAnimStay_Off"));
+    ReadOn();
+    RunSeconds(5);
+    Tap();
+    EXPECT_FALSE(IsShown("MomentMask"));
+    EXPECT_FALSE(Tap());
+}
+
+TEST_F(Moments, OneThatIsStillOnItsWayStaysOutOfTheNextScene) {
+    Play(Say("Narrator", "First"), attic);
+    MomentHolder::instance->Toggle("0");
+    SceneCreator::instance->CreateScene("scene_4");
+    RunSeconds(2);
+    EXPECT_FALSE(IsShown("MomentMask"));
 }
 
 TEST_F(Moments, ADreamFollowsAFrozenFrameAndOutlastsHastyTaps) {
@@ -79,6 +102,19 @@ TEST_F(Moments, StrayCommandsLeaveAWayOn) {
         EXPECT_EQ(Line(), next);
     }
     EXPECT_FALSE(IsShown("MomentMask"));
+}
+
+TEST_F(Moments, AStoryResumedAtAnyLineOfAVideoOrAMomentGoesOnToAClearStage) {
+    const std::vector<std::string> commands{"Video", "VideoEnd", "0", "Action1", "Off"};
+    PlayCommands(commands, festival);
+    for (int item = 1; item < std::ssize(commands); ++item) {
+        SaveManager::SetInt("currentStoryItem", item);
+        Open();
+        ASSERT_EQ(Line(), commands[item]);
+        for (int taps = 0; taps < 30 && Line() != "Last"; ++taps, RunSeconds(0.4)) Tap();
+        EXPECT_EQ(Line(), "Last") << "resumed at " << commands[item];
+        EXPECT_FALSE(IsShown("MomentMask")) << "resumed at " << commands[item];
+    }
 }
 
 TEST_F(Moments, OnlyTheHeroineTakesTheSavedLook) {

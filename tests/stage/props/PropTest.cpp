@@ -20,6 +20,7 @@ TEST_F(Props, EachMiniGameShowsItsAnimalAndMovesTheStoryOnOnce) {
         RunSeconds(3);
         EXPECT_TRUE(IsShown(animal));
         EXPECT_FALSE(IsShown(other));
+        EXPECT_FALSE(IsShown("HolderTexBox/Arrow"));
         ASSERT_TRUE(IsShown("ButtonFire"));
         Click("ButtonFire");
         Click("ButtonFire");
@@ -27,6 +28,30 @@ TEST_F(Props, EachMiniGameShowsItsAnimalAndMovesTheStoryOnOnce) {
         EXPECT_EQ(Line(), next);
     }
     EXPECT_FALSE(IsShown("MiniGame"));
+}
+
+TEST_F(Props, TheArrowWaitsUntilThePostcardIsClosed) {
+    Play(Say("Narrator", "One", "MomentAnimShare"));
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("HolderTexBox/Arrow"));
+    Click("MomentShare/ButtonClose");
+    RunFrames(1);
+    EXPECT_TRUE(IsShown("HolderTexBox/Arrow"));
+}
+
+TEST_F(Props, TheBallFliesOffAndIsCaught) {
+    Play(Say("Narrator", "One"));
+    Story().BallSetActive("On");
+    const auto ball = Stage::Require("BasketballMoving/Ball");
+    const float held = ball->WorldPosition().x;
+    Story().BallAnimation("Fly");
+    RunSeconds(1);
+    EXPECT_GT(ball->WorldPosition().x, 5.4f);
+    Story().BallAnimation("Back");
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(ball->WorldPosition().x, held);
+    Story().BallSetActive("Off");
+    EXPECT_FALSE(ball->IsActive());
 }
 
 TEST_F(Props, FoundThingsPutThemselvesAwayAndShowAgain) {

@@ -83,6 +83,7 @@ TEST_F(ChoicePanels, TooFewCoinsLeaveTheChoiceOpen) {
     Click("Choiceser/Answers/Answer_0");
     EXPECT_EQ(Line(), "Response 0");
     EXPECT_EQ(SaveManager::GetInt("Coins"), 15);
+    EXPECT_EQ(SaveManager::GetInt("currentAnswer"), 0) << "the choice could open again without its prices";
 }
 
 // The first chapter's answers are: what she wears, outfit 0 and outfit 2.
