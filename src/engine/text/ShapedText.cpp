@@ -43,6 +43,11 @@ bool Clings(char32_t code) {
     return U_GET_GC_MASK(code) & (U_GC_M_MASK | U_GC_CF_MASK);
 }
 
+/// Emoji are drawn in one colour, so a skin tone becomes a joiner, which shows nothing.
+char32_t WithoutSkinTone(char32_t code) {
+    return u_hasBinaryProperty(code, UCHAR_EMOJI_MODIFIER) ? U'\u200D' : code;
+}
+
 UBreakIterator* LineBreaker() {
     UErrorCode status = U_ZERO_ERROR;
     static UBreakIterator* const breaker = ubrk_open(UBRK_LINE, "@lb=strict", nullptr, 0, &status);
@@ -106,7 +111,7 @@ private:
         hb_buffer_clear_contents(buffer.get());
         hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
         for (int i = run.begin; i < run.end; ++i) {
-            hb_buffer_add(buffer.get(), text.characters[i].code, i);
+            hb_buffer_add(buffer.get(), WithoutSkinTone(text.characters[i].code), i);
             text.cells[i].startsCluster = false;
         }
         hb_buffer_set_direction(buffer.get(),

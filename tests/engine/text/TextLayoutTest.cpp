@@ -104,6 +104,12 @@ TEST_F(TextLayoutTest, EveryInterfaceTextHasItsGlyphs) {
     }
 }
 
+TEST_F(TextLayoutTest, TypedEmojiHaveGlyphs) {
+    const ShapedText text = Shape("Mara 😍🌸🦄❤\uFE0F👩🏽\u200D🎨");
+    EXPECT_EQ(std::ranges::count(text.glyphs, 0u, &ShapedText::Glyph::id), 0);
+    EXPECT_EQ(Shape("👍🏽").cells.at(1).advance, 0);
+}
+
 TEST_F(TextLayoutTest, ChineseCharactersTakeTheFormsOfTheirText) {
     const auto face = [](std::string_view text) { return Shape(text).glyphs.front().font.face; };
     EXPECT_NE(face("直す"), face("直"));
