@@ -1,5 +1,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/device/Sensors.h"
+#include "engine/scene/Template.h"
+#include "engine/video/VideoPlayer.h"
 #include "localisation_sound/SoundManager.h"
 #include "story/model/SaveManager.h"
 #include "support/LogCapture.h"
@@ -48,6 +50,21 @@ TEST_F(SoundManagerTest, SavedVolumesAreAppliedAtSetUp) {
     EXPECT_EQ(Source("Bell").Volume(), 0.25f);
     EXPECT_EQ(Source("MusicTwo").Volume(), 1);
     EXPECT_EQ(Source("Voice").Volume(), 0);
+}
+
+TEST_F(SoundManagerTest, TheRewardedVideoFollowsTheSettings) {
+    const auto volume = [] {
+        const auto video = engine::Template::Load("Templates/Host/RewardedVideo")->Clone();
+        return video->GetComponent<engine::VideoPlayer>()->Volume();
+    };
+    Load();
+    SoundManager::musicVolume = 0.25f;
+    EXPECT_EQ(volume(), 0.25f);
+    SoundManager::SoundOff();
+    EXPECT_EQ(volume(), 0);
+    SoundManager::SoundOn();
+    SoundManager::MusicOff();
+    EXPECT_EQ(volume(), 0);
 }
 
 TEST_F(SoundManagerTest, ARingStopsEvenWhileEffectsAreOff) {

@@ -27,6 +27,7 @@ public:
     /// A resource with its extension ("Packed/trailerVideo.mp4"), or an absolute path. Stops what was
     /// playing.
     void SetSource(std::string value);
+    float Volume() const { return volume; }
     void SetVolume(float value);
 
     /// Opens the file in the background, so that `Play` need not wait.
