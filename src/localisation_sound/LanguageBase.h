@@ -30,7 +30,7 @@ public:
     void SetFont();
 
 protected:
-    /// All that a `SetList` needs to do.
+    /// All that a `SetList` needs to do. A label that is not set is passed over.
     void Register(std::initializer_list<engine::Ref<engine::Label>> labels);
 
     std::optional<std::vector<TextSturuktua>> listTextStructura;

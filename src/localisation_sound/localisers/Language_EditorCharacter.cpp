@@ -17,8 +17,8 @@ void Language_EditorCharacter::Describe(engine::Type<Language_EditorCharacter>& 
 void Language_EditorCharacter::OnLanguageChange() {
     SetFont();
     hairStyle->SetText(LanguageManager::hairStyles);
-    hairColor->SetText(LanguageManager::hairColours);
-    hairAccessories->SetText(LanguageManager::hairAccessories);
+    if (hairColor) hairColor->SetText(LanguageManager::hairColours);
+    if (hairAccessories) hairAccessories->SetText(LanguageManager::hairAccessories);
     eyeColor->SetText(LanguageManager::eyeColours);
     outfits->SetText(LanguageManager::outfits);
 }

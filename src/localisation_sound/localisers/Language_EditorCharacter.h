@@ -4,7 +4,7 @@
 
 namespace quenby {
 
-/// The localiser of the avatar editor's tabs.
+/// The localiser of the avatar editor's headings. `hairColor` and `hairAccessories` are optional.
 class Language_EditorCharacter final : public LanguageBase {
 public:
     static void Describe(engine::Type<Language_EditorCharacter>& type);
