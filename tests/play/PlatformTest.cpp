@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/Player.h"
+#include "support/Reader.h"
 
 namespace {
 
@@ -38,6 +38,21 @@ TEST_F(PlatformPlay, TheMenuShowsNoPromotion) {
     EXPECT_TRUE(player.CanTap("PlayBtn"));
     EXPECT_FALSE(player.CanTap("ButtonCrossPromo"));
     EXPECT_FALSE(player.CanTap("CrossPromotion(Clone)"));
+}
+
+TEST(Postcard, IsSharedIntoTheAlbumAndTheStoryGoesOn) {
+    tests::Player player;
+    tests::Reader reader(player);
+    player.SkipFirstRun();
+    for (const char* key : {"Finished_1", "Finished_2"}) player.Preset(key, "End");
+    reader.PresetPosition(2, 3, 10);
+    player.Start();
+    reader.OpenStory();
+    reader.ReadUntil("the postcard", [&] { return player.CanTap("ButtonShare"); });
+    player.Tap("ButtonShare");
+    player.Wait(0.2);
+    EXPECT_TRUE(std::filesystem::exists(player.data.Path() / "Pictures/Quenby/ShareScreenShoot.png"));
+    reader.ReadUntilLine("Not even near");
 }
 
 }  // namespace
