@@ -55,4 +55,23 @@ TEST_F(Translations, KeepTheStructureAndActionsOfTheEnglish) {
     EXPECT_GT(compared, 0);
 }
 
+TEST_F(Translations, EveryLanguageHasEveryInterfaceStringAndNotice) {
+    const XmlElement notices = LoadXml("XML/Language/Notices");
+    for (const std::string& language :
+         Split("_usa _eng _srb _ru _fr _de _es _pt _ita _tr _pl _el _hols _br _ar _ir _ja _id _ko _ch _hi",
+               ' ')) {
+        const XmlElement strings = LoadXml("XML/Language/Language" + language);
+        EXPECT_EQ(strings.children.size(), 107u) << language;
+        for (const XmlElement& string : strings.children)
+            EXPECT_NE(string.text, "") << string.place.ToString();
+
+        const std::string relative =
+            language == "_eng" ? "_usa" : notices.Child("borrowed").AttributeOr(language, language);
+        for (const XmlElement* notice : notices.Children("notice")) {
+            EXPECT_NE(notice->AttributeOr(language, notice->AttributeOr(relative, "")), "")
+                << notice->Attribute("key") << " in " << language;
+        }
+    }
+}
+
 }  // namespace

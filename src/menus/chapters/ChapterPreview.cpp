@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
 #include "localisation_sound/LanguageManager.h"
+#include "localisation_sound/LocalisedText.h"
 #include "menus/chapters/ChapterActions.h"
 #include "menus/chapters/ScrolItemChapter.h"
 #include "menus/shell/MenuScreens.h"
@@ -63,8 +64,9 @@ void ChapterPreview::SetUp() {
         dicSpriteChapterThumb = ChapterActions::ByName(spriteChapterThumb);
     bigChapterImage->SetMaterial(bigChapterImage->GetMaterial()->Copy());
     if (!newChapterDate) return;
-    const auto date = newChapterDate->GetComponent<engine::Label>();
-    date->SetText(ZorvaneCMS::Instance()->newChapterDate);
+    const std::string& date = ZorvaneCMS::Instance()->newChapterDate;
+    newChapterDate->GetComponent<engine::Label>()->SetText(date);
+    if (date.empty()) newChapterDate->AddComponent<LocalisedText>()->SetKey("comingSoon");
 }
 
 void ChapterPreview::OnEnable() {
