@@ -140,7 +140,9 @@ protected:
         player.Start();
         player.WaitForScreen("MainMenu");
         OpenFromMenu(player, "ButtonEditor", "EditorCharacter");
+        player.Tap("ButtonName");
         player.Type("Input", "Unsaved");
+        player.Tap("ButtonYes");
         player.Tap("ButtonOk");
         player.WaitUntil("the notice", [&] { return Value(player.Texts(), Contains(HasSubstr("saved"))); });
         MakeRounds(player);
