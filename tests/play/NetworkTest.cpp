@@ -98,9 +98,9 @@ TEST_F(NetworkPlay, ThePanelsExitKeepsThePlaceInTheStory) {
 TEST_F(NetworkPlay, AFailedSaveIsToldOnce) {
     std::filesystem::create_directories(player.data.Path() / "Host/Config.json/in the way");
     OpenMenu();
-    player.WaitUntil("the notice", [this] { return player.Sees("SaveFailureNotice/Notice/Text"); });
+    player.WaitUntil("the notice", [this] { return player.Sees("StorageNotice/Notice/Text"); });
     player.Wait(7);
-    EXPECT_FALSE(player.Sees("SaveFailureNotice/Notice/Text"));
+    EXPECT_FALSE(player.Sees("StorageNotice/Notice/Text"));
 }
 
 }  // namespace
