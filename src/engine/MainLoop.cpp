@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/Keys.h"
 #include "engine/ui/TextInput.h"
 
@@ -25,11 +26,6 @@ constexpr auto stillAfter = 1s;
 constexpr double longestStep = 0.1;
 
 volatile std::sig_atomic_t wasSignalled = 0;
-
-void Paste(TextInput& input) {
-    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
-    if (text) input.Insert(text.get());
-}
 
 void EditText(TextInput& input, const SDL_Keysym& key) {
     constexpr int wholeLine = 10000;
@@ -50,7 +46,7 @@ void EditText(TextInput& input, const SDL_Keysym& key) {
         case SDLK_KP_ENTER:
             return input.Submit();
         case SDLK_v:
-            return key.mod & KMOD_CTRL ? Paste(input) : void();
+            return key.mod & KMOD_CTRL ? input.Insert(Clipboard::Text()) : void();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "story/model/SaveManager.h"
-#include "tools/HelpTest.h"
+#include "tools/panel/HelpTest.h"
 
 namespace quenby::GlobalVariables {
 

@@ -13,4 +13,9 @@ struct DownloadData {
     int chapterToDownload = 1;
 };
 
+/// These chapters, counted from 1, bring their voices with the app.
+inline bool HasPackedVoices(int chapter) {
+    return chapter == 1 || chapter == 25;
+}
+
 }  // namespace quenby

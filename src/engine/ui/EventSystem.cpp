@@ -46,6 +46,11 @@ Ref<Control> TapTarget(Vec2 point) {
     return isOn ? FindControl(HitTest(point), &Control::TakesTaps) : nullptr;
 }
 
+bool IsHeld(const Object& object) {
+    const auto isOnIt = [&](const Ref<Control>& control) { return control && &control->Owner() == &object; };
+    return isOnIt(gesture.pressed) || isOnIt(gesture.dragged);
+}
+
 void Press(Vec2 point) {
     Cancel();
     if (!isOn) return;

@@ -18,5 +18,7 @@ void Wheel(Vec2 point, Vec2 notches);
 
 /// The control that a tap at the point would reach.
 Ref<Control> TapTarget(Vec2 point);
+/// Whether a control of the object is being pressed or dragged.
+bool IsHeld(const Object& object);
 
 }  // namespace engine::EventSystem

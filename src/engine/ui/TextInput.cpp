@@ -14,6 +14,10 @@ bool IsControlCharacter(char32_t character) {
     return character < U' ' || (character >= 0x7f && character < 0xa0);
 }
 
+bool IsInWholeNumbers(char32_t character) {
+    return character == U'-' || (character >= U'0' && character <= U'9');
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(TextInput);
@@ -24,6 +28,7 @@ void TextInput::Describe(Type<TextInput>& type) {
         .Field("placeholder", &TextInput::placeholder)
         .Field("caret", &TextInput::caret)
         .Field("characterLimit", &TextInput::characterLimit)
+        .Field("wholeNumbers", &TextInput::wholeNumbers)
         .Field("changed", &TextInput::changed)
         .Field("endEdit", &TextInput::endEdit)
         .Field("submit", &TextInput::submit)
@@ -61,6 +66,7 @@ void TextInput::Unfocus() {
 void TextInput::Insert(std::string_view typed) {
     std::u32string added = Unicode::Decode(typed);
     std::erase_if(added, IsControlCharacter);
+    if (wholeNumbers) std::erase_if(added, std::not_fn(IsInWholeNumbers));
     added.resize(std::clamp<std::ptrdiff_t>(characterLimit - std::ssize(characters), 0, std::ssize(added)));
     Edit(std::u32string(characters).insert(caretIndex, added), caretIndex + static_cast<int>(added.size()));
 }

@@ -23,6 +23,9 @@ public:
     /// Raised with the text when the keyboard leaves the input.
     Event& OnEndEdit() { return endEdit; }
 
+    /// Whether typing drops everything but digits and the minus sign.
+    bool TakesWholeNumbers() const { return wholeNumbers; }
+
     void Focus();
     void Unfocus();
 
@@ -45,6 +48,7 @@ private:
     Ref<Label> label;
     Ref<Object> placeholder, caret;
     int characterLimit = 100;
+    bool wholeNumbers = false;
     Event changed, endEdit, submit;
 
     std::u32string characters;

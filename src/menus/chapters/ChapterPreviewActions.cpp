@@ -21,11 +21,6 @@ namespace {
 
 constexpr std::string_view voiceOverKey = "VoiceOverEnabled";
 
-/// These chapters bring their voices with the app.
-bool HasPackedVoices(int chapter) {
-    return chapter == 1 || chapter == 25;
-}
-
 void GoToDownload() {
     ScenaControler::OfScreen()->GoToDownloadFirst();
 }

@@ -30,7 +30,13 @@ void ActorControl::Describe(engine::Type<ActorControl>& type) {
         .Operation("WearSavedLook", &ActorControl::WearSavedLook)
         .Operation("SetRealClothesActorMe", &ActorControl::SetRealClothesActorMe)
         .Operation("SetMeBowWepon", &ActorControl::SetMeBowWepon)
-        .Operation("SetTaivenHelmet", &ActorControl::SetTaivenHelmet);
+        .Operation("SetTaivenHelmet", &ActorControl::SetTaivenHelmet)
+        .Operation("SetTestActor", &ActorControl::SetTestActor)
+        .Operation("TestTalk", &ActorControl::TestTalk)
+        .Operation("SetTestEmo", &ActorControl::SetTestEmo)
+        .Operation("SetTestClothes", &ActorControl::SetTestClothes)
+        .Operation("SetTestHairType", &ActorControl::SetTestHairType)
+        .Operation("SetTestAccessories", &ActorControl::SetTestAccessories);
 }
 
 void ActorControl::SetUp() {

@@ -69,6 +69,20 @@ public:
     void SetMeBowWepon(std::string_view onOff);
     void SetTaivenHelmet(std::string_view onOff);
 
+    /// The hooks of the development screen, which save nothing. One figure is under test at a time.
+    static inline engine::Ref<ActorControl> tempTestActor;
+    void SetTestActor();
+    static void RemoveTestActor(engine::Ref<ActorControl> ac) { ac->Owner().SetActive(false); }
+    void RefreshTalk() const;
+    /// A button with any green in it starts the talking and turns red; any other ends it and turns green.
+    static void TestTalk(engine::Ref<engine::Object> b);
+    /// The emotion is the button's label.
+    static void SetTestEmo(engine::Ref<engine::Object> b);
+    /// The outfit is the button's name, which then becomes that of the next.
+    void SetTestClothes(engine::Ref<engine::Object> b);
+    void SetTestHairType();
+    void SetTestAccessories();
+
     void SetUp() override;
     void OnDisable() override { FinishEmotionChange(); }
 
@@ -100,6 +114,10 @@ private:
     Objects listHair, listHairOmbre, listAccessories, listHeadWear;
     engine::Ref<engine::Graphic> eyeLeft, eyeRight;
     engine::Ref<ActorSkinControl> skinControl;
+
+    std::vector<std::string> listTestHairType, listTestAccessories;
+    int countHairType = 0, countAccessories = 0;
+    bool isTalk = false;
 };
 
 }  // namespace quenby

@@ -17,6 +17,7 @@
 #include "story/model/StoryState.h"
 #include "story/navigation/ScenaControler.h"
 #include "story/player/StoryManager.h"
+#include "tools/overlay/FrameRateOverlay.h"
 
 namespace quenby {
 namespace {
@@ -95,8 +96,8 @@ engine::Routine SceneCreator::CreatingScene(std::string sceneName) {
     }
     IndexScenes();
     if (sceneName == "null") sceneName = SaveManager::GetString("SceneToLoad");
-    // PENDING(FrameRateOverlay): if (const auto overlay = engine::FindComponent<FrameRateOverlay>())
-    // overlay->shouldUpdateWithScene = sceneName;
+    if (const auto overlay = engine::FindComponent<FrameRateOverlay>())
+        overlay->shouldUpdateWithScene = sceneName;
 
     co_await engine::Seconds(stepSeconds);
     if (!Build(sceneName)) co_return;

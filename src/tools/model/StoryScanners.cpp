@@ -64,6 +64,15 @@ void VisitSpokenLines(const StoryScene& scene, std::string_view language, Visit 
     if (root) VisitElements(*root, {"line", "question"}, visit);
 }
 
+/// A step of the running moment starts none, and neither does the video: they have no record of their own.
+bool StartsMoment(std::string_view actions) {
+    const auto isStart = [](const std::string& action) {
+        return engine::Contains(action, "MomentAnimStay") && !engine::Contains(action, "Action") &&
+               !engine::Contains(action, "Video");
+    };
+    return !engine::Contains(actions, "Off") && std::ranges::any_of(engine::Split(actions, '#'), isStart);
+}
+
 }  // namespace
 
 std::string FormPath(std::string_view s) {
@@ -99,8 +108,7 @@ std::vector<std::string> ReadSceneActors(const StoryScene& scene, std::string_vi
 int ReadSceneMoments(const StoryScene& scene, std::string_view language) {
     int count = 0;
     VisitSpokenLines(scene, language, [&](const XmlElement& line) {
-        const std::string action = line.AttributeOr("action", "");
-        if (engine::Contains(action, "MomentAnimStay") && !engine::Contains(action, "Off")) ++count;
+        if (StartsMoment(line.AttributeOr("action", ""))) ++count;
     });
     return count;
 }

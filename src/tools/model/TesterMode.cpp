@@ -13,6 +13,10 @@ bool IsTesterMode() {
     return !code.empty() && engine::Contains(GlobalVariables::strMyName, code);
 }
 
+bool IsOrdinaryPlayer() {
+    return !GlobalVariables::strMyName.empty() && !IsTesterMode();
+}
+
 bool HasTesterUnlockName() {
     const std::string code = engine::Settings::GetString("testerUnlockCode");
     return !code.empty() && GlobalVariables::strMyName == code;

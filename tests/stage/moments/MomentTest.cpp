@@ -27,7 +27,7 @@ protected:
 TEST_F(Moments, AnEndThatComesEarlyWaitsForTheAnimation) {
     PlayCommands({"0", "Action1", "Off"}, harbour);
     EXPECT_TRUE(IsShown("MomentMask"));
-    EXPECT_FALSE(IsShown("MomentHolder/Moment_Quay(Clone)"));
+    EXPECT_FALSE(IsShown("MomentHolder/Moment_2_Quay(Clone)"));
     ReadOn();
     ReadOn();
     Tap();
@@ -39,13 +39,13 @@ TEST_F(Moments, AnEndThatComesEarlyWaitsForTheAnimation) {
     RunSeconds(4);
     EXPECT_TRUE(IsShown("HolderTexBox/Arrow"));
     ASSERT_TRUE(IsShown("ContinueStory"));
-    ASSERT_TRUE(IsShown("MomentHolder/Moment_Quay(Clone)"));
-    EXPECT_EQ(Stage::Require("Moment_Quay(Clone)")->GetComponentsInChildren<engine::AudioSource>().size(),
+    ASSERT_TRUE(IsShown("MomentHolder/Moment_2_Quay(Clone)"));
+    EXPECT_EQ(Stage::Require("Moment_2_Quay(Clone)")->GetComponentsInChildren<engine::AudioSource>().size(),
               2u);
     Click("ContinueStory");
     RunSeconds(0.1);
     EXPECT_EQ(Line(), "After");
-    for (const char* gone : {"MomentMask", "ContinueStory", "Moment_Quay(Clone)"})
+    for (const char* gone : {"MomentMask", "ContinueStory", "Moment_2_Quay(Clone)"})
         EXPECT_FALSE(IsShown(gone));
 }
 
@@ -53,9 +53,9 @@ TEST_F(Moments, OneThatHasEndedClosesAtOnce) {
     PlayCommands({"0", "Action1", "Off"}, harbour);
     ReadOn();
     RunSeconds(5);
-    EXPECT_TRUE(IsShown("Moment_Quay(Clone)"));
+    EXPECT_TRUE(IsShown("Moment_2_Quay(Clone)"));
     ReadOn();
-    EXPECT_FALSE(IsShown("Moment_Quay(Clone)"));
+    EXPECT_FALSE(IsShown("Moment_2_Quay(Clone)"));
     ReadOn();
     EXPECT_EQ(Line(), "After");
 }
@@ -90,7 +90,7 @@ TEST_F(Moments, ADreamFollowsAFrozenFrameAndOutlastsHastyTaps) {
 
     RunSeconds(7);
     EXPECT_FALSE(IsShown("FrozenFrame"));
-    EXPECT_TRUE(IsShown("Moment_Dream(Clone)"));
+    EXPECT_TRUE(IsShown("Moment_6_Dream(Clone)"));
     EXPECT_TRUE(IsShown("ContinueStory"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(Moments, OnlyTheHeroineTakesTheSavedLook) {
     PlayCommands({"0"}, harbour);
     RunSeconds(1);
     const auto skinOf = [](std::string_view figure) {
-        const auto found = Stage::Require("Moment_Quay(Clone)")->FindDescendant(figure);
+        const auto found = Stage::Require("Moment_2_Quay(Clone)")->FindDescendant(figure);
         return found->FindDescendant("Torso")->GetComponent<engine::Graphic>()->GetColor();
     };
     EXPECT_EQ(skinOf("Me"), GlobalVariables::GetAvatartSkinColor()->col);

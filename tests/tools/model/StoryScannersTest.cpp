@@ -15,6 +15,10 @@ TEST_F(Scanners, FindTheActionsActorsAndMomentsOfAScene) {
       <question actor="Ann" action="MomentAnimStay_A#MomentAnimStay_B#SoundOn_Rain"/>
       <line actor="Narator" action="MomentAnimStay_Off#MomentAnimStay_D"/>
     </storyItem></scene>)");
+    WriteXml("2/_pt/scene_2.xml", R"(<scene><storyItem>
+      <line action="MomentAnimStay_Video"/><line action="MomentAnimStay_VideoEnd"/>
+      <line action="MomentAnimStay_0"/><line action="MomentAnimStay_Action1"/>
+    </storyItem></scene>)");
     Restart();
     const SceneActionData actions = Parser::GetSceneActionData(Parser::FormPath("scene_2"));
     EXPECT_THAT(actions.nextActionList, ElementsAre("NextScene_3", "Check"));
@@ -22,6 +26,7 @@ TEST_F(Scanners, FindTheActionsActorsAndMomentsOfAScene) {
     EXPECT_THAT(actions.otherActionList, AllOf(SizeIs(6), Contains("")));
     EXPECT_THAT(Parser::ReadSceneActors({"2", "scene_2"}, "_usa"), ElementsAre("Ann", "Bo"));
     EXPECT_EQ(Parser::ReadSceneMoments({"2", "scene_2"}, "_usa"), 1);
+    EXPECT_EQ(Parser::ReadSceneMoments({"2", "scene_2"}, "_pt"), 1);
     EXPECT_EQ(Parser::ReadSceneMoments({"2", "scene_2"}, ""), 0);
     EXPECT_THROW(Parser::ReadSceneActors({"2", "scene_2"}, "_fr"), engine::Fault);
 }
