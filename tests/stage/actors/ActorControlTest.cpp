@@ -185,5 +185,24 @@ TEST_F(ActorControlTest, PropsBelongToTheirOwners) {
     EXPECT_TRUE(Part("SPRITE_Me_Weapon").IsActive());
 }
 
+TEST_F(ActorControlTest, TalkingPassesToTheNextFigureUnderTest) {
+    LoadScreen(R"(<object name="Talk"><Image/></object><object name="Emotion"><Label text="Sad"/></object>)");
+    Show("Taiven");
+    const auto first = actor;
+    first->SetTestActor();
+    ActorControl::TestTalk(engine::Find("Talk"));
+    Show("Dorvik");
+    actor->SetTestActor();
+    ActorControl::SetTestEmo(engine::Find("Emotion"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(first->Owner().IsActive());
+    EXPECT_THAT(LayersOn(), ElementsAre("Sad"));
+    EXPECT_TRUE(Part("Talking").IsActive());
+
+    ActorControl::TestTalk(engine::Find("Talk"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(Part("Talking").IsActive());
+}
+
 }  // namespace
 }  // namespace quenby
