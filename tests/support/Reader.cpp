@@ -31,7 +31,7 @@ std::string LineIn(const Json& seen) {
 /// What moves the story on, in the order in which a player would reach for it.
 std::vector<std::string_view> WaysOn(std::string_view screen) {
     if (screen == "EditorCharacter") return {"ButtonYes", "ButtonOk"};
-    if (screen == "BlogScene") return {"ButtonClose", "ButtonBack"};
+    if (screen == "BlogScene") return {"ButtonYes", "ButtonClose", "ButtonBack"};
     return {"ButtonFire", "ContinueStory", "MomentShare/ButtonClose", "ButtonEOL", "ButtonNext"};
 }
 
@@ -108,7 +108,7 @@ bool Reader::Step() {
         const std::optional<Json> point = TapPoint(seen, control);
         if (!point) continue;
         const std::string line = control == "ButtonEOL" ? "" : LineIn(seen);
-        if (!line.empty() && (lines.empty() || lines.back() != line)) lines.push_back(line);
+        if (!line.empty() && (lines.empty() || lines.back() != line)) onLine(lines.emplace_back(line));
         player.Do(fmt::format("tap {} {}", (*point)[0].dump(), (*point)[1].dump()));
         // A tap that has to wait, as for the end of a moment, is not repeated at once.
         if (control != "ButtonEOL") player.Wait(0.1);

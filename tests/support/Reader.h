@@ -32,6 +32,8 @@ public:
 
     /// Picks the answer to each choice that is met on the way, from the answers' texts.
     std::function<int(const std::vector<std::string>& answers)> choose = [](const auto&) { return 0; };
+    /// Told of each line on stage once it is complete, before the tap that leaves it.
+    std::function<void(const std::string& line)> onLine = [](const auto&) {};
     /// The lines that were read on stage, in order.
     std::vector<std::string> lines;
 
