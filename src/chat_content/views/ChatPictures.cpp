@@ -25,8 +25,9 @@ Routine Load(Source source, std::string entry, Ref<Image> image) {
     }
     if (source != Source::Photos) co_await Seconds(secondsForBubbleToGrow);
     while (request && !request->IsDone()) co_await NextFrame();
-    if (!request || !request->Bytes())
-        co_return Log::Error("The chat's picture \"" + entry + "\" is missing");
+    // The chat has been left, or its package could not be opened, which is reported there.
+    if (!request) co_return;
+    if (!request->Bytes()) co_return Log::Error("The chat's picture \"" + entry + "\" is missing");
     Show(*request->Bytes(), entry, *image);
 }
 
