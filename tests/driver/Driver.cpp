@@ -13,6 +13,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteMesh.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextInput.h"
 #include "host/DesktopHost.h"
@@ -70,12 +71,12 @@ Driver::~Driver() = default;
 
 nlohmann::json Driver::Run(std::string_view line) {
     static const std::map<std::string_view, void (Driver::*)(std::string_view, Json&)> commands{
-        {"wait", &Driver::Wait},         {"see", &Driver::See},         {"tap", &Driver::Tap},
-        {"drag", &Driver::Drag},         {"type", &Driver::Type},       {"back", &Driver::Back},
-        {"pause", &Driver::Pause},       {"resume", &Driver::Resume},   {"log", &Driver::ReadLog},
-        {"shot", &Driver::Shot},         {"listen", &Driver::Listen},   {"quit", &Driver::Quit},
-        {"host", &Driver::TellGame},     {"calls", &Driver::ReadCalls}, {"clock", &Driver::AdvanceClock},
-        {"net", &Driver::SwitchNetwork},
+        {"wait", &Driver::Wait},         {"see", &Driver::See},           {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},         {"type", &Driver::Type},         {"back", &Driver::Back},
+        {"pause", &Driver::Pause},       {"resume", &Driver::Resume},     {"log", &Driver::ReadLog},
+        {"shot", &Driver::Shot},         {"listen", &Driver::Listen},     {"quit", &Driver::Quit},
+        {"host", &Driver::TellGame},     {"calls", &Driver::ReadCalls},   {"clock", &Driver::AdvanceClock},
+        {"net", &Driver::SwitchNetwork}, {"layers", &Driver::ListLayers},
     };
     line = Trim(line);
     const std::string_view name = line.substr(0, line.find(' '));
@@ -116,6 +117,17 @@ void Driver::See(std::string_view, Json& answer) {
         if (text) object["text"] = *text;
         if (tap) object["tap"] = {whole(tap->x), whole(tap->y)};
         objects.push_back(std::move(object));
+    }
+}
+
+void Driver::ListLayers(std::string_view rest, Json& answer) {
+    const Ref<Object> figure = Find(rest);
+    if (!figure) throw Fault("no object \"" + std::string(rest) + "\"");
+    Json& layers = answer["layers"] = Json::object();
+    for (const Ref<SpriteMesh>& mesh : figure->GetComponentsInChildren<SpriteMesh>()) {
+        if (!mesh->IsEnabled() || !mesh->Owner().IsActive()) continue;
+        const Color color = mesh->GetColor();
+        layers[mesh->Owner().Path().substr(figure->Path().size() + 1)] = {color.r, color.g, color.b};
     }
 }
 

@@ -30,6 +30,7 @@ private:
     // The commands. Each takes the rest of its line, adds to the answer, and throws when it cannot be done.
     void Wait(std::string_view rest, Json& answer);
     void See(std::string_view rest, Json& answer);
+    void ListLayers(std::string_view rest, Json& answer);
     void Tap(std::string_view rest, Json& answer);
     void Drag(std::string_view rest, Json& answer);
     void Type(std::string_view rest, Json& answer);

@@ -1,10 +1,10 @@
 #include <fstream>
+#include <regex>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Xml.h"
-#include "engine/render/Picture.h"
 #include "support/Reader.h"
 
 namespace tests {
@@ -54,18 +54,30 @@ protected:
         for (const auto& part : root.Child("Outfit").children) outfit.push_back(part.WholeText());
         return outfit;
     }
-    /// The share of the screen that is as green as hair colour 17, which no scenery is.
-    double GreenShare() {
-        player.Do("shot " + (player.data.Path() / "shot.png").string());
-        const auto shot = engine::Picture::Decode(Read("shot.png"), "shot.png");
-        int green = 0;
-        for (int y = 0; y < shot.Height(); ++y) {
-            for (int x = 0; x < shot.Width(); ++x) {
-                const engine::Color color = shot.At(x, y);
-                green += color.g > 1.4f * std::max(color.r, color.b) && color.g > 0.4f;
+    /// The figure's layers and their tints. Those that change with her expression count by their kind alone.
+    Json Look(const std::string& figure) {
+        static const std::regex tinted("(Brow|Shade|Lips|Iris_.)[^/]*$");
+        static const std::regex expressive("/(Face/|Marks/|Hand)");
+        const Json layers = player.Do("layers " + figure)["layers"];
+        Json look;
+        for (const auto& [path, tint] : layers.items()) {
+            if (std::smatch kind; std::regex_search(path, kind, tinted)) {
+                look[kind.str(1)] = tint;
+            } else if (!std::regex_search(path, expressive)) {
+                look[path] = tint;
             }
         }
-        return green / static_cast<double>(shot.Width() * shot.Height());
+        return look;
+    }
+
+    void ChangeEveryKindOfThing() {
+        Taps({"Hair/2", "Roots/5", "ButtonOmbre", "Tips/3"});
+        Taps({"ButtonBojaOciju", "Eyes/4", "ButtonSecondEye", "Eyes/7", "ButtonSkin", "Skin/9"});
+        Taps({"ButtonMakeup", "Lips/6", "ButtonShades", "Shades/12", "ButtonBrows", "Brows/2"});
+        Taps({"ButtonAccessories", "Earrings/1", "ButtonGlasses", "Glasses/2"});
+        Taps({"ButtonNecklaces", "Necklaces/3", "ButtonClothes", "Dresses/2", "ClothesColors/4"});
+        Taps({"ButtonJackets", "Jackets/1", "ButtonTops", "Tops/3", "ClothesColors/12"});
+        Taps({"ButtonBottoms", "Bottoms/2", "ButtonScarves", "Scarves/1", "ButtonCloseClothes"});
     }
 
     Player player;
@@ -74,41 +86,7 @@ protected:
 
 TEST_F(Editor, EveryKindOfPickIsSavedAndSurvivesTheNextVisit) {
     Open();
-    Taps({"Hair/2",
-          "Roots/5",
-          "ButtonOmbre",
-          "Tips/3",
-          "ButtonBojaOciju",
-          "Eyes/4",
-          "ButtonSecondEye",
-          "Eyes/7",
-          "ButtonSkin",
-          "Skin/9",
-          "ButtonMakeup",
-          "Lips/6",
-          "ButtonShades",
-          "Shades/12",
-          "ButtonBrows",
-          "Brows/2",
-          "ButtonAccessories",
-          "Earrings/1",
-          "ButtonGlasses",
-          "Glasses/2",
-          "ButtonNecklaces",
-          "Necklaces/3",
-          "ButtonClothes",
-          "Dresses/2",
-          "ClothesColors/4",
-          "ButtonJackets",
-          "Jackets/1",
-          "ButtonTops",
-          "Tops/3",
-          "ClothesColors/12",
-          "ButtonBottoms",
-          "Bottoms/2",
-          "ButtonScarves",
-          "Scarves/1",
-          "ButtonCloseClothes"});
+    ChangeEveryKindOfThing();
     EXPECT_EQ(player.Saved("AvatartSkinColor"), "0") << "a pick saves nothing";
     player.Tap("ButtonName");
     player.Type("Input", "Maren");
@@ -133,16 +111,21 @@ TEST_F(Editor, TheStoryGoesOnAtTheNextLineAndShowsTheLookOnStageAndInAMoment) {
     player.Start();
     reader.OpenStory();
     reader.ReadUntilLine("Mirror. Comb.");
-    EXPECT_LT(GreenShare(), 0.002);
+    const Json before = Look("Actors/Me/Me");
     reader.ReadUntilScreen("EditorCharacter");
-    player.Wait(1);
-    player.Do("drag 1000 1720 200 1720");
-    Taps({"Roots/17", "ButtonOk"});
+    ChangeEveryKindOfThing();
+    const Json look = Look("Room/Me");
+    for (const char* kind : {"Brow", "Shade", "Lips", "Iris_L", "Iris_R"})
+        EXPECT_NE(look.at(kind), before.at(kind)) << kind;
+    for (const char* piece :
+         {"Jacket_1", "Top_3", "Bottom_2", "Scarf_1", "Earrings_1", "Glasses_2", "Necklace_3"})
+        EXPECT_THAT(look.dump(), HasSubstr(piece));
+    player.Tap("ButtonOk");
     reader.lines.clear();
     player.WaitForScreen("Gameplay");
     reader.ReadUntilLine("There. A woman");
     EXPECT_LE(reader.lines.size(), 1u);
-    EXPECT_GT(GreenShare(), 0.01);
+    EXPECT_EQ(Json::diff(look, Look("Actors/Me/Me")), Json::array());
 
     player.Quit();
     reader.PresetPosition(0, 1);
@@ -150,7 +133,15 @@ TEST_F(Editor, TheStoryGoesOnAtTheNextLineAndShowsTheLookOnStageAndInAMoment) {
     reader.OpenStory();
     reader.ReadUntilLine("The gull takes off");
     player.Wait(2);
-    EXPECT_GT(GreenShare(), 0.005);
+    EXPECT_EQ(Json::diff(look, Look("Actors/Me/Me")), Json::array());
+    EXPECT_EQ(Json::diff(look, Look("Cast/Me")), Json::array());
+}
+
+TEST_F(Editor, TheClassicSwitchTakesTheSecondHairColourOff) {
+    Open();
+    Taps({"Roots/5", "ButtonOmbre", "Tips/3", "ButtonClassic"});
+    Commit();
+    EXPECT_EQ(player.Saved("AvatartHairColor2"), "5");
 }
 
 TEST_F(Editor, ASecondRevertAndTheBackKeyGiveTheOpeningLook) {
@@ -229,7 +220,7 @@ TEST_F(Editor, VideosBringThePriceDownToNothing) {
 
 TEST_F(Editor, OutfitsThatAreNotSoldSayWhereTheyComeFrom) {
     const std::pair<int, std::string> reasons[] = {
-        {6, "Found in\nthe story"}, {7, "Outfit offer"}, {8, "Limited edition"}};
+        {6, "Found in\nthe story"}, {7, "Offered in chapter 3"}, {8, "Limited edition"}};
     Open();
     for (const auto& [outfit, reason] : reasons) {
         TryOn(outfit);
@@ -249,6 +240,16 @@ TEST_F(Editor, OutfitsThatAreNotSoldSayWhereTheyComeFrom) {
         TryOn(outfit);
         EXPECT_FALSE(player.Sees("UnlockPanel/Message/Text")) << reason;
     }
+}
+
+TEST_F(Editor, TheLimitedEditionIsSoldInItsOwnWindow) {
+    Open();
+    TryOn(8);
+    Taps({"ButtonShopNow", "ButtonYes"});
+    Commit();
+    EXPECT_EQ(player.Saved("Coins"), 170);
+    EXPECT_EQ(player.Saved("Clothes_8"), 1);
+    EXPECT_EQ(player.Saved("AvatartClothesType"), "8");
 }
 
 TEST_F(Editor, ALockedOutfitIsNeverCommitted) {

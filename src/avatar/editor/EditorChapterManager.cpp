@@ -54,6 +54,7 @@ void EditorChapterManager::Describe(engine::Type<EditorChapterManager>& type) {
         .Operation("CloseClothesSubMenu", &Self::CloseClothesSubMenu)
         .Operation("PredefinedClothes", &Self::PredefinedClothes)
         .Operation("ChangeOmbreStatus", &Self::ChangeOmbreStatus)
+        .Operation("MatchHairColors", &Self::MatchHairColors)
         .Operation("ChangeClothesColoringOption", &Self::ChangeClothesColoringOption)
         .Operation("SelectSelectedColor", &Self::SelectSelectedColor)
         .Operation("UnlockPanelCoins", &Self::UnlockPanelCoins)

@@ -57,6 +57,8 @@ public:
     void SetHairType(Item item);
     void ColorPickerHair(Item b);
     void ColorPickerHair2(Item b);
+    /// Gives the tips the colour of the roots.
+    void MatchHairColors();
     void DetermineEye(Item esi);
     void ColorPickerEye(Item b);
     void ColorPickerEye2(Item b);

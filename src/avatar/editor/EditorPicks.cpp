@@ -2,6 +2,7 @@
 
 #include "avatar/editor/EditorChapterManager.h"
 #include "engine/core/Fault.h"
+#include "engine/ui/Button.h"
 #include "stage/actors/ActorControl.h"
 #include "story/model/StoryState.h"
 
@@ -54,6 +55,12 @@ void EditorChapterManager::ColorPickerHair(Item b) {
 void EditorChapterManager::ColorPickerHair2(Item b) {
     actorMe->SetHairColor2(Entry(&Catalogue::GetHairColor2, b));
     Choose(chooseHairColor2, oldHairColorItem2, b);
+}
+
+void EditorChapterManager::MatchHairColors() {
+    if (chooseHairColor2 == chooseHairColor) return;
+    ColorPickerHair2(oldHairColorItem);
+    btnReset->Owner().SetActive(true);
 }
 
 void EditorChapterManager::DetermineEye(Item esi) {
