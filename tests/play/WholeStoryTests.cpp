@@ -77,12 +77,18 @@ private:
         }
     }
 
-    /// Whoever is named on screen has a voice.
+    /// Whoever is named on screen has a voice. It is heard out, so as not to be taken for the next line's.
     void ListenTo(const std::string& line) {
-        const std::vector<double> levels = player.Do("listen 0.5")["levels"];
+        const bool isSpoken = HearsSomething();
         if (!player.Sees("Name/Text") && !player.Sees("Phone/Caller")) return;
-        EXPECT_GT(std::ranges::max(levels), 1e-3) << "nobody says: " << line;
+        EXPECT_TRUE(isSpoken) << "nobody says: " << line;
+        player.WaitUntil("the voice to end", [this] { return !HearsSomething(); });
         ++linesHeard;
+    }
+
+    bool HearsSomething() {
+        const std::vector<double> levels = player.Do("listen 0.6")["levels"];
+        return std::ranges::max(levels) > 1e-3;
     }
 
     Player player;
