@@ -87,7 +87,7 @@ TEST_F(StoryActions, ShowThingsOnStage) {
         {"Unconscios", Shown("Talk/Unconscious")},
         {"Particle_On", Emits("Talk/Particle", true)},
         {"Particle_Off", Emits("Talk/Particle", false)},
-        {"MomentAnim", Shown("Talk/Moment")},
+        {"MomentAnim", Shown("CanvasBack/Moment")},
         {"MomentAnimShare", Shown("Talk/MomentShare")},
         {"MomentAnimStay_0", Shown("MomentMask")},
         {"MiniGame_Bear", Shown("MiniGame/Bear")},
