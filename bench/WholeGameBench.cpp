@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <malloc.h>
@@ -12,8 +13,8 @@
 #include "engine/core/Fault.h"
 #include "engine/net/Http.h"
 #include "engine/render/CanvasGroup.h"
-#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
+#include "stage/moments/MomentHolder.h"
 #include "story/model/SaveManager.h"
 #include "story/model/StoryState.h"
 #include "support/TempFolder.h"
@@ -22,11 +23,14 @@ using namespace engine;
 
 namespace {
 
-constexpr int framesPerTap = 20, framesPerPainting = 120;
+constexpr int framesPerTap = 20;
+/// A place of its own: its frames go on decoding, not on the scene.
+constexpr char video[] = "a video";
 
+/// Of the game's thread: the graphics driver paints on threads of its own.
 double CpuMilliseconds() {
     timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
@@ -39,8 +43,8 @@ double MemoryMiB(std::string_view field) {
     return kilobytes / 1024;
 }
 
-/// The whole game in a 720 x 1280 window. Each frame is made ready for painting, its
-/// pictures decoded and uploaded, and some are painted; the painting itself is the driver's time, not ours.
+/// The whole game in a 720 x 1280 window. Every frame is made ready for painting, its pictures loaded and
+/// uploaded, and then painted; the painting itself is the driver's time, not ours.
 class RunningGame {
 public:
     RunningGame() {
@@ -48,32 +52,33 @@ public:
             "Quenby_VoiceOverEnabled": 1})");
         game.emplace(app::Options{.dataFolder = data.Path(), .width = 720, .height = 1280},
                      app::Game::Player::Program);
-        Renderer::Capture();
+        Paint();
     }
 
-    /// Answers the milliseconds of our own CPU.
-    double Frame() {
+    /// Answers the milliseconds of our own CPU, the tap's included.
+    double Frame(std::optional<Vec2> tap = {}) {
         if (Http::Pending() > 0) Http::Wait(2000);
         const double start = CpuMilliseconds();
+        if (tap) {
+            game->GetEngine().PointerDown(*tap);
+            game->GetEngine().PointerUp(*tap);
+        }
         game->GetEngine().Step(1.0 / 60);
         Renderer::Rehearse();
         const double spent = CpuMilliseconds() - start;
-        if (++frames % framesPerPainting == 0) Renderer::Capture();
+        ++frames;
+        if (World::TakeRedrawRequest()) Paint();
         return spent;
-    }
-
-    void TapFirstOf(std::initializer_list<std::string_view> controls) {
-        for (const std::string_view control : controls) {
-            const std::optional<Vec2> point = driver::FindTap(control);
-            if (!point) continue;
-            game->GetEngine().PointerDown(driver::FromTopLeft(*point));
-            return game->GetEngine().PointerUp(driver::FromTopLeft(*point));
-        }
     }
 
     int frames = 0;
 
 private:
+    static void Paint() {
+        Renderer::Draw();
+        glFinish();
+    }
+
     tests::TempFolder data;
     std::optional<app::Game> game;
 };
@@ -88,9 +93,23 @@ struct Worst {
     }
 };
 
+double Percentile(std::vector<double> values, std::size_t percent) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() * percent / 100];
+}
+
 bool IsCovered() {
     const auto cover = FindComponent<CanvasGroup>("Canvas/Panel/TransitionCover");
     return !cover || cover->Alpha() >= 1;
+}
+
+std::optional<Vec2> WayOn() {
+    for (const char* control :
+         {"ButtonFire", "ContinueStory", "ButtonConfirm", "Answer_0", "ButtonEOL", "ButtonNext", "ButtonYes",
+          "ButtonPlay", "PlayBtn", "ButtonOk", "ButtonClose", "ButtonBack"}) {
+        if (const std::optional<Vec2> point = driver::FindTap(control)) return driver::FromTopLeft(*point);
+    }
+    return {};
 }
 
 void SkipChapterTimer() {
@@ -103,7 +122,13 @@ bool IsStoryOver() {
     return book && book->GetCurrentNumOfChapter() >= book->numberOfStoryChapter;
 }
 
+bool IsVideoPlaying() {
+    const auto moments = quenby::MomentHolder::instance;
+    return moments && moments->videoPlayer && moments->videoPlayer->IsPlaying();
+}
+
 std::string Place() {
+    if (IsVideoPlaying()) return video;
     const std::string& screen = Screens::Active().name;
     return screen == "Gameplay" ? quenby::SaveManager::GetString("SceneToLoad") : screen;
 }
@@ -116,14 +141,9 @@ void WholeStory(benchmark::State& state) {
     for (auto _ : state) {
         RunningGame game;
         for (double build = 0; !IsStoryOver() && game.frames < mostFrames;) {
-            if (game.frames % framesPerTap == 0) {
-                game.TapFirstOf({"ButtonFire", "ContinueStory", "ButtonConfirm", "Answer_0", "ButtonEOL",
-                                 "ButtonNext", "ButtonYes", "ButtonPlay", "PlayBtn", "ButtonOk",
-                                 "ButtonClose", "ButtonBack"});
-            }
             if (Screens::Active().name == "Gameplay") SkipChapterTimer();
             const bool wasCovered = IsCovered();
-            const double spent = game.Frame();
+            const double spent = game.Frame(game.frames % framesPerTap == 0 ? WayOn() : std::nullopt);
             const bool isHidden = wasCovered || IsCovered();
             build = isHidden && Screens::Active().name == "Gameplay" ? build + spent : 0;
             sceneBuild.Note(build, Place());
@@ -136,14 +156,12 @@ void WholeStory(benchmark::State& state) {
         if (!IsStoryOver()) state.SkipWithError(("the story stopped in " + Place()).c_str());
     }
     for (auto& [place, times] : frameTimes) {
-        std::ranges::sort(times);
-        usualFrame.Note(times[times.size() * 9 / 10], place);
+        if (place != video) usualFrame.Note(Percentile(times, 90), place);
     }
-    state.counters = {{"frame_ms_p90", usualFrame.value},
-                      {"draw_calls", drawCalls.value},
-                      {"longest_frame_ms", longestFrame.value},
-                      {"scene_build_ms", sceneBuild.value},
-                      {"peak_MiB", MemoryMiB("VmHWM:")}};
+    state.counters = {
+        {"frame_ms_p90", usualFrame.value},   {"video_frame_ms_p90", Percentile(frameTimes[video], 90)},
+        {"draw_calls", drawCalls.value},      {"longest_frame_ms", longestFrame.value},
+        {"scene_build_ms", sceneBuild.value}, {"peak_MiB", MemoryMiB("VmHWM:")}};
     state.SetLabel(fmt::format("worst: frame in {}, draw calls in {}, longest frame in {}, build of {}",
                                usualFrame.place, drawCalls.place, longestFrame.place, sceneBuild.place));
 }

@@ -1,8 +1,10 @@
 #include "pictures/Picture.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <png.h>
+#include <zstd.h>
 
 namespace bake {
 
@@ -35,6 +37,24 @@ Bytes Picture::ToPng() const {
         throw std::runtime_error(image.message);
     }
     return png.substr(0, size);
+}
+
+Bytes Picture::ToPixelFile() const {
+    std::vector<Pixel> premultiplied = pixels;
+    for (Pixel& pixel : premultiplied) {
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    }
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, 7);
+    // The reader needs as much memory as the window, and long matches are the quickest to unpack.
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_windowLog, 17);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_minMatch, 7);
+    const size_t length = premultiplied.size() * sizeof(Pixel);
+    Bytes file(ZSTD_compressBound(length), '\0');
+    const size_t size = ZSTD_compress2(packer.get(), file.data(), file.size(), premultiplied.data(), length);
+    if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+    return file.substr(0, size);
 }
 
 Rect Picture::VisibleBounds() const {

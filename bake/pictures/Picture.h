@@ -29,6 +29,8 @@ public:
     static Picture FromPng(const Bytes& png);
     /// Unfiltered and lightly compressed: the game decodes it about twice as fast as the smallest form.
     Bytes ToPng() const;
+    /// Premultiplied rows in one Zstandard frame, which the game reads several times faster again.
+    Bytes ToPixelFile() const;
 
     int Width() const { return width; }
     int Height() const { return height; }

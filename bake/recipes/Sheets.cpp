@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include <nlohmann/json.hpp>
 
 #include "core/Parallel.h"
@@ -13,43 +15,73 @@ using Json = nlohmann::ordered_json;
 /// Kept free on each side of a sprite that shares its sheet.
 constexpr int spriteMargin = 2;
 
-Json Describe(const Sprite& sprite, const Box& box, const Rect& pixels) {
+/// In a large sheet each large sprite has a page to itself, so that it is loaded only if it is seen.
+constexpr long largeSheetPixels = 1'700'000, largeSpritePixels = 250'000;
+
+/// The indexes of the sprites that share a picture.
+using Page = std::vector<size_t>;
+
+long Area(const PaintedSprite& sprite) {
+    return long{sprite.picture.Width()} * sprite.picture.Height();
+}
+
+std::vector<Page> Paginate(const std::vector<PaintedSprite>& painted) {
+    const bool isLarge =
+        std::transform_reduce(painted.begin(), painted.end(), 0L, std::plus(), Area) > largeSheetPixels;
+    std::vector<Page> pages;
+    Page shared;
+    for (size_t index = 0; index < painted.size(); ++index) {
+        (isLarge && Area(painted[index]) > largeSpritePixels ? pages.emplace_back() : shared)
+            .push_back(index);
+    }
+    if (!shared.empty()) pages.push_back(shared);
+    return pages;
+}
+
+Json Describe(const Sprite& sprite, const Box& box, size_t page, const Rect& pixels) {
     return {{"name", sprite.name},
+            {"page", page},
             {"pixels", {pixels.x, pixels.y, pixels.width, pixels.height}},
             {"box", {box.x, box.y, box.width, box.height}},
             {"border", sprite.border}};
 }
 
+Packing PackPage(const Page& page, const std::vector<PaintedSprite>& painted, int margin) {
+    std::vector<Rect> sizes;
+    for (const size_t index : page) {
+        const Picture& picture = painted[index].picture;
+        sizes.push_back({0, 0, picture.Width() + 2 * margin, picture.Height() + 2 * margin});
+    }
+    return Pack(sizes);
+}
+
 std::vector<Bytes> BakeSheet(const Source& source, const Cache& cache) {
     const Drawing drawing(source);
     const int margin = drawing.single ? 0 : spriteMargin;
-    const size_t count = drawing.sprites.size();
+    std::vector<PaintedSprite> painted(drawing.sprites.size());
+    ParallelFor(painted.size(),
+                [&](size_t index) { painted[index] = Paint(drawing.sprites[index], drawing.scale, cache); });
 
-    std::vector<PaintedSprite> painted(count);
-    std::vector<Rect> sizes(count);
-    ParallelFor(count, [&](size_t index) {
-        painted[index] = Paint(drawing.sprites[index], drawing.scale, cache);
-        const Picture& picture = painted[index].picture;
-        sizes[index] = {0, 0, picture.Width() + 2 * margin, picture.Height() + 2 * margin};
-    });
-
-    const Packing packing = Pack(sizes);
-    Picture sheet(packing.width, packing.height);
-    Json sprites = Json::array();
-    for (size_t index = 0; index < count; ++index) {
-        const Sprite& sprite = drawing.sprites[index];
-        const auto& [picture, box] = painted[index];
-        const Rect& place = packing.places[index];
-        const Rect pixels{place.x + margin, place.y + margin, picture.Width(), picture.Height()};
-        sheet.Paste(picture, pixels.x, pixels.y, sprite.box ? margin : 0);
-        sprites.push_back(Describe(sprite, box, pixels));
+    Bytes pixelFile;
+    std::vector<Json> pages, sprites(painted.size());
+    for (const Page& page : Paginate(painted)) {
+        const Packing packing = PackPage(page, painted, margin);
+        Picture packed(packing.width, packing.height);
+        for (auto place = packing.places.begin(); const size_t index : page) {
+            const Sprite& sprite = drawing.sprites[index];
+            const auto& [picture, box] = painted[index];
+            const Rect pixels{place->x + margin, place->y + margin, picture.Width(), picture.Height()};
+            packed.Paste(picture, pixels.x, pixels.y, sprite.box ? margin : 0);
+            sprites[index] = Describe(sprite, box, pages.size(), pixels);
+            ++place;
+        }
+        pages.push_back({{"size", {packing.width, packing.height}}, {"offset", pixelFile.size()}});
+        pixelFile += packed.ToPixelFile();
     }
 
-    const Json description = {{"scale", drawing.scale},
-                              {"size", {packing.width, packing.height}},
-                              {"single", drawing.single},
-                              {"sprites", sprites}};
-    return {sheet.ToPng(), description.dump() + "\n"};
+    const Json description = {
+        {"scale", drawing.scale}, {"single", drawing.single}, {"pages", pages}, {"sprites", sprites}};
+    return {pixelFile, description.dump() + "\n"};
 }
 
 }  // namespace
@@ -57,8 +89,8 @@ std::vector<Bytes> BakeSheet(const Source& source, const Cache& cache) {
 void PlanSheet(const Kitchen& kitchen, const Source& source) {
     kitchen.AddCached(
         {&source,
-         {"resources/" + source.WithExtension("png"), "resources/" + source.WithExtension("sheet")},
-         Digest("sheet 1").Add(source.Stem()).Add(source.bytes),
+         {"resources/" + source.WithExtension("pixels"), "resources/" + source.WithExtension("sheet")},
+         Digest("sheet 3").Add(source.Stem()).Add(source.bytes),
          [&] { return BakeSheet(source, kitchen.cache); }});
 }
 

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <zstd.h>
 
 #include "BakeFixture.h"
 #include "core/Process.h"
@@ -13,6 +14,22 @@ using PicturesTest = BakeFixture;
 
 constexpr Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
 
+TEST_F(PicturesTest, LargeSpritesOfALargeSheetHavePagesOfTheirOwn) {
+    Author("Sheet.svg", R"(<svg viewBox="0 0 1000 1000">
+        <rect class="sprite" id="dot" width="9" height="9"/>
+        <rect class="sprite" id="first" width="1000" height="1000" fill="red"/>
+        <rect class="sprite" id="second" width="1000" height="1000" fill="blue" fill-opacity="0.2"/></svg>)");
+    BakeCleanly();
+    const Json index = Json::parse(Baked("resources/Sheet.sheet"));
+    ASSERT_EQ(index["pages"].size(), 3u);
+    const Json& page = index["pages"][index["sprites"][2]["page"].get<size_t>()];
+    const Bytes packed = Baked("resources/Sheet.pixels").substr(page["offset"]);
+    std::vector<Pixel> pixels(1004 * 1004);
+    ZSTD_decompress(pixels.data(), pixels.size() * sizeof(Pixel), packed.data(),
+                    ZSTD_findFrameCompressedSize(packed.data(), packed.size()));
+    EXPECT_EQ(pixels[500 * 1004 + 500], (Pixel{0, 0, 51, 51}));
+}
+
 TEST_F(PicturesTest, SpritesAreDrawnAloneCutAndRememberTheirPlace) {
     Author("Sheet.svg", R"svg(<svg viewBox="-1000 -1000 2000 2000" data-scale="0.5" fill="red">
         <rect id="guide" x="-1000" y="-1000" width="2000" height="2000" fill="lime"/>
@@ -24,10 +41,14 @@ TEST_F(PicturesTest, SpritesAreDrawnAloneCutAndRememberTheirPlace) {
                 data-box="100 -200 20 20" data-border="2 4 6 8"/>
         </g></svg>)svg");
     BakeCleanly();
-    const Json sprites = Json::parse(Baked("resources/Sheet.sheet"))["sprites"];
-    const Picture sheet = Picture::FromPng(Baked("resources/Sheet.png"));
+    const Json index = Json::parse(Baked("resources/Sheet.sheet")), sprites = index["sprites"];
+    const int width = index["pages"][0]["size"][0], height = index["pages"][0]["size"][1];
+    const Bytes packed = Baked("resources/Sheet.pixels");
+    std::vector<Pixel> sheet(width * height);
+    const size_t length = sheet.size() * sizeof(Pixel);
+    ASSERT_EQ(ZSTD_decompress(sheet.data(), length, packed.data(), packed.size()), length);
     const auto pixel = [&](const Json& sprite, int x, int y) {
-        return sheet.At(sprite["pixels"][0].get<int>() + x, sprite["pixels"][1].get<int>() + y);
+        return sheet.at(sprite["pixels"][0].get<int>() + x + (sprite["pixels"][1].get<int>() + y) * width);
     };
 
     ASSERT_EQ(sprites.size(), 2u);

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <malloc.h>
+
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -23,6 +25,17 @@ void OpenFiles(const Options& options) {
     engine::Preferences::Load();
 }
 
+/// Fresh pages from the system cost more than loading a picture into them, so freed memory is kept for the
+/// next picture, in one pool for all threads.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int largestBlock = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, largestBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * largestBlock);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void ShowFirstScreen() {
     engine::Screens::Configure({"Screens", "Stages"}, {"Loading", "MainMenu"});
     engine::Screens::Load(0);
@@ -34,6 +47,7 @@ void ShowFirstScreen() {
 
 Game::Game(const Options& options, Player player) {
     if (options.log) engine::Log::KeepOn();
+    KeepFreedMemory();
     OpenFiles(options);
     engine = std::make_unique<engine::Engine>(engine::WindowOptions{.title = "Quenby",
                                                                     .width = options.width,

@@ -7,6 +7,7 @@
 #include "engine/device/Sensors.h"
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SheetPage.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 
@@ -31,6 +32,7 @@ bool Engine::Step(double seconds) {
     World::Update(isInBackground ? 0 : seconds);
     UpdateLayout();
     AudioDevice::Update();
+    SheetPage::LoadAhead();
     const bool draws = !window.IsOffscreen() && !window.IsHidden() && World::TakeRedrawRequest();
     if (draws) {
         Renderer::Draw();

@@ -22,6 +22,8 @@ using namespace std::chrono_literals;
 constexpr std::chrono::microseconds frameTime = 16667us, stillFrameTime = 50ms, backgroundFrameTime = 100ms;
 /// A screen that has not changed for this long is still, and is looked at less often.
 constexpr auto stillAfter = 1s;
+/// What goes on moving by itself while the player reads is drawn at half the rate, which halves its cost.
+constexpr auto unattendedAfter = 5s;
 /// A longer frame is a hitch, which the game does not try to catch up with.
 constexpr double longestStep = 0.1;
 
@@ -110,10 +112,10 @@ void AwaitEvent(std::chrono::microseconds longest) {
 void RunMainLoop(Engine& engine) {
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { wasSignalled = 1; });
 
-    Clock::time_point last = Clock::now(), lastDrawn = last;
+    Clock::time_point last = Clock::now(), lastDrawn = last, lastEvent = last;
     while (!wasSignalled && !Application::IsQuitting()) {
         const Clock::time_point start = Clock::now();
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(engine, event);
+        for (SDL_Event event; SDL_PollEvent(&event); lastEvent = start) Handle(engine, event);
         const double elapsed = std::chrono::duration<double>(start - std::exchange(last, start)).count();
         const bool drew = engine.Step(std::min(elapsed, longestStep));
         FollowTextFocus();
@@ -121,6 +123,8 @@ void RunMainLoop(Engine& engine) {
         if (drew) lastDrawn = start;
         if (engine.IsInBackground() || start - lastDrawn > stillAfter) {
             AwaitEvent(engine.IsInBackground() ? backgroundFrameTime : stillFrameTime);
+        } else if (start - lastEvent > unattendedAfter) {
+            std::this_thread::sleep_until(start + 2 * frameTime);
         }
         // A display that waits for its refresh paces the frames itself, but some only claim to.
         std::this_thread::sleep_until(start + frameTime -

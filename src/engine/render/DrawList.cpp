@@ -20,7 +20,8 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 }
 
 void Grow(Rect& bounds, Vec2 point) {
-    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    bounds = {{std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)},
+              {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
 }
 
 std::uint8_t ToByte(float channel) {
@@ -93,8 +94,16 @@ void DrawList::AddTriangles(const Asset<Texture>& texture, std::span<const DrawV
     // The device itself cuts at the edges of the view.
     if (Encloses(state.clip, bounds.Intersection(frame.View()))) {
         const auto first = static_cast<std::uint32_t>(frame.Vertices().size());
-        for (const DrawVertex& vertex : inView) AddVertex(batch, vertex);
-        for (const std::uint16_t index : indices) batch.indices.push_back(first + index);
+        for (const DrawVertex* last = nullptr; const DrawVertex& vertex : inView) {
+            if (last && last->color == vertex.color) {
+                frame.Vertices().push_back({vertex.position, vertex.uv, frame.Vertices().back().color});
+            } else {
+                AddVertex(batch, vertex);
+            }
+            last = &vertex;
+        }
+        const auto added = batch.indices.insert(batch.indices.end(), indices.begin(), indices.end());
+        std::for_each(added, batch.indices.end(), [first](std::uint32_t& index) { index += first; });
         return;
     }
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

@@ -1,11 +1,21 @@
 #include "engine/render/Frame.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
 namespace {
 
-constexpr std::size_t batchesLookedBack = 16;
+constexpr std::size_t batchesLookedBack = 24;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool LiesUnder(const Batch& batch, const Rect& bounds) {
+    return Overlap(batch.bounds, bounds) &&
+           std::ranges::any_of(batch.shapes, [&](const Rect& shape) { return Overlap(shape, bounds); });
+}
 
 }  // namespace
 
@@ -30,19 +40,33 @@ void Frame::Clear() {
     vertices.clear();
 }
 
+std::span<const Batch> Frame::VisibleBatches() const {
+    for (std::size_t i = batchCount; i-- > 0;) {
+        if (batches[i].fillsView && batches[i].IsOpaque()) return Batches().subspan(i);
+    }
+    return Batches();
+}
+
 Batch& Frame::BatchFor(const Asset<Texture>& texture, const Asset<Material>& material, const Rect& bounds) {
     for (std::size_t back = 1; back <= std::min(batchCount, batchesLookedBack); ++back) {
         Batch& batch = batches[batchCount - back];
         if (batch.texture == texture && batch.material == material) {
             batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+            batch.shapes.push_back(bounds);
             return batch;
         }
-        if (!batch.bounds.Intersection(bounds).IsEmpty()) break;
+        if (LiesUnder(batch, bounds)) break;
     }
     if (batchCount == batches.size()) batches.emplace_back();
     Batch& batch = batches[batchCount++];
     batch.indices.clear();
-    batch = {texture, material, std::move(batch.indices), bounds, std::numeric_limits<float>::max()};
+    batch.shapes.assign(1, bounds);
+    batch = {texture,
+             material,
+             std::move(batch.indices),
+             std::move(batch.shapes),
+             bounds,
+             std::numeric_limits<float>::max()};
     return batch;
 }
 

@@ -22,6 +22,8 @@ struct Batch {
     /// Empty for the default shader.
     Asset<Material> material;
     std::vector<std::uint32_t> indices;
+    /// Around each of its shapes, and around them all.
+    std::vector<Rect> shapes;
     Rect bounds;
     /// The least and the most pixels that one of the texture's own covers.
     float leastScale = 0, mostScale = 0;
@@ -31,6 +33,8 @@ struct Batch {
     bool isTinted = false;
     /// One of its solid quads covers the whole view.
     bool fillsView = false;
+
+    bool IsOpaque() const { return isSolid && (!texture || texture->Gpu().IsOpaque()); }
 };
 
 /// Everything that one picture of the world is made of, ready to be painted.
@@ -44,6 +48,8 @@ public:
     /// The batch for a shape that comes next. That is an earlier one when nothing added since lies under it.
     Batch& BatchFor(const Asset<Texture>& texture, const Asset<Material>& material, const Rect& bounds);
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+    /// Without those behind an opaque picture that fills the view.
+    std::span<const Batch> VisibleBatches() const;
     std::vector<FrameVertex>& Vertices() { return vertices; }
     const std::vector<FrameVertex>& Vertices() const { return vertices; }
 

@@ -41,11 +41,15 @@ void FrameBuilder::AddSubjects(const Camera& camera) {
 }
 
 void FrameBuilder::AddEverythingIn(Object& object) {
-    for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>()) {
-        if (!graphic->Owner().IsActive()) continue;
-        Affine toView = graphic->Owner().ToWorld();
+    for (const auto& component : object.OwnedComponents()) {
+        Graphic* graphic = component->AsVisual() ? component->AsVisual()->AsGraphic() : nullptr;
+        if (!graphic) continue;
+        Affine toView = object.ToWorld();
         if (toView.Determinant() == 0) toView = Affine::From({0, 0}, 0, Vec2(1 / pixelsPerUnit));
         Draw(*graphic, {toView, frame.View()}, {});
+    }
+    for (const auto& child : object.OwnedChildren()) {
+        if (child->IsActiveSelf()) AddEverythingIn(*child);
     }
 }
 

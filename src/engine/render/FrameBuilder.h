@@ -16,7 +16,7 @@ public:
 
     void AddScreen();
     void AddSubjects(const Camera& camera);
-    /// Every graphic on an active object, wherever it is and however faded.
+    /// Every graphic that would be drawn if the object were active, wherever it is and however faded.
     void AddEverythingIn(Object& object);
 
     int GraphicCount() const { return static_cast<int>(items.size()); }

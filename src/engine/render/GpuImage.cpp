@@ -23,7 +23,7 @@ GLenum ColorLayout() {
 }
 
 void WriteBlueFirst(PixelRect area, const std::uint8_t* pixels) {
-    constexpr int rowsAtOnce = 64;
+    constexpr int rowsAtOnce = 16;
     std::vector<std::uint32_t> strip;
     for (int y = 0; y < area.height; y += rowsAtOnce) {
         const int rows = std::min(rowsAtOnce, area.height - y);
@@ -36,6 +36,13 @@ void WriteBlueFirst(PixelRect area, const std::uint8_t* pixels) {
 }
 
 }  // namespace
+
+GpuImage& GpuImage::operator=(GpuImage&& other) {
+    Release();
+    *this = other;
+    other.id = 0;
+    return *this;
+}
 
 bool GpuImage::Exists() const {
     return id != 0 && context == Window::ContextNumber();
@@ -59,8 +66,6 @@ void GpuImage::Create(int newWidth, int newHeight, Format newFormat) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // Smaller levels would mix the sprites of a sheet.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
     if (format == Format::Rgba) {
         glTexImage2D(GL_TEXTURE_2D, 0, ColorLayout(), width, height, 0, ColorLayout(), GL_UNSIGNED_BYTE,
                      nullptr);
@@ -87,6 +92,8 @@ void GpuImage::Write(PixelRect area, const std::uint8_t* pixels, bool opaque) {
 void GpuImage::Bind(bool shrunk) {
     glBindTexture(GL_TEXTURE_2D, id);
     if (shrunk && !hasMipmaps) {
+        // Smaller levels would mix the sprites of a sheet. Said any sooner, this reserves their memory.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
         glGenerateMipmap(GL_TEXTURE_2D);
         hasMipmaps = true;
     }

@@ -13,26 +13,30 @@ public:
 
     GpuImage() = default;
     GpuImage(const GpuImage&) = delete;
-    GpuImage& operator=(const GpuImage&) = delete;
+    GpuImage& operator=(GpuImage&& other);
     ~GpuImage() { Release(); }
 
     /// False too once the window that it was made for is closed.
     bool Exists() const;
     int Width() const { return width; }
+    int PixelCount() const { return Exists() ? width * height : 0; }
     unsigned Id() const { return id; }
     /// Whether it can be drawn without blending.
     bool IsOpaque() const { return isOpaque; }
 
     void Create(int newWidth, int newHeight, Format newFormat);
+    void Release();
     /// `pixels` are the area's rows, with no gaps.
     void Write(PixelRect area, const std::uint8_t* pixels, bool opaque);
+    /// It was written in parts, all of them opaque.
+    void MarkOpaque() { isOpaque = true; }
     /// Something was drawn into it.
     void MarkChanged() { hasMipmaps = false; }
     /// A picture that is drawn much smaller than it is reads from mipmaps, which are made when first needed.
     void Bind(bool shrunk);
 
 private:
-    void Release();
+    GpuImage& operator=(const GpuImage&) = default;
 
     unsigned id = 0;
     int context = 0;

@@ -52,12 +52,14 @@ void MemoryTexture::Upload() {
     }
     if (staleTop >= staleBottom) return;
     const PixelRect area{0, staleTop, width, staleBottom - staleTop};
-    if (format == GpuImage::Format::Rgba) {
-        Picture rows = ReadRows(staleTop, staleBottom);
-        const bool opaque = Pixels::Premultiply(rows);
-        gpu.Write(area, rows.Data(), opaque);
-    } else {
+    if (format == GpuImage::Format::Coverage) {
         gpu.Write(area, Row(staleTop), false);
+    } else if (Pixels::IsOpaque({Row(staleTop), Row(staleBottom)})) {
+        gpu.Write(area, Row(staleTop), true);
+    } else {
+        Picture rows = ReadRows(staleTop, staleBottom);
+        Pixels::Premultiply(rows);
+        gpu.Write(area, rows.Data(), false);
     }
     staleTop = staleBottom = 0;
 }

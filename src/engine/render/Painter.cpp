@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
-#include <future>
 
 #include <GLES3/gl3.h>
 
@@ -13,41 +11,13 @@
 namespace engine {
 namespace {
 
-/// More would be faster still, but each holds a whole picture in memory.
-constexpr std::size_t decodedAtOnce = 3;
 /// A texture whose pixels are drawn smaller than this would shimmer without mipmaps.
 constexpr float shrunkScale = 0.5f;
-
-bool IsOpaque(const Batch& batch) {
-    return batch.isSolid && (!batch.texture || batch.texture->Gpu().IsOpaque());
-}
 
 const Shader& ShaderFor(const Batch& batch) {
     if (batch.material) return batch.material->GetShader();
     if (!batch.texture) return Shader::Plain();
     return batch.isTinted ? Shader::Default() : Shader::Untinted();
-}
-
-/// Leaves out whatever lies behind an opaque picture that fills the view.
-std::span<const Batch> VisibleBatches(const Frame& frame) {
-    const std::span<const Batch> batches = frame.Batches();
-    for (std::size_t i = batches.size(); i-- > 0;) {
-        if (batches[i].fillsView && IsOpaque(batches[i])) return batches.subspan(i);
-    }
-    return batches;
-}
-
-void DecodeAll(const std::vector<Texture*>& textures) {
-    std::deque<std::future<void>> running;
-    std::size_t started = 0;
-    for (Texture* texture : textures) {
-        while (started < textures.size() && running.size() < decodedAtOnce) {
-            running.push_back(std::async(std::launch::async, &Texture::Decode, textures[started++]));
-        }
-        running.front().get();
-        running.pop_front();
-        texture->Upload();
-    }
 }
 
 void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
@@ -75,29 +45,28 @@ Painter::Painter() {
     white.Write({0, 0, 1, 1}, Picture(1, 1, Color{}).Data(), true);
 }
 
-void Painter::Prepare(const Frame& frame) {
-    std::map<Texture*, float> details;
+void Painter::Request(const Frame& frame) {
     for (const Batch& batch : frame.Batches()) {
-        if (!batch.texture) continue;
-        float& detail = details[batch.texture.get()];
-        detail = std::max(detail, batch.mostScale);
+        if (batch.texture) batch.texture->Request(batch.mostScale);
     }
-    std::vector<Texture*> undecoded;
-    for (const auto& [texture, detail] : details) {
-        if (texture->Request(detail)) undecoded.push_back(texture);
+}
+
+void Painter::Prepare(const Frame& frame, Finish finish) {
+    Request(frame);
+    for (const Batch& batch : frame.VisibleBatches()) {
+        if (batch.texture && (finish == Finish::Sharp || !batch.texture->IsPresentable()))
+            batch.texture->Upload();
     }
-    DecodeAll(undecoded);
-    for (const auto& [texture, detail] : details) texture->Upload();
 }
 
 void Painter::PaintWindow(const Frame& frame, PixelRect viewport, Color background) {
-    Prepare(frame);
+    Prepare(frame, Finish::Presentable);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Paint(frame, viewport, background, 1);
 }
 
 void Painter::PaintImage(const Frame& frame, GpuImage& image, PixelRect area, Color background) {
-    Prepare(frame);
+    Prepare(frame, Finish::Sharp);
     Attach(image);
     // Upside down, since a texture's first row is its top.
     Paint(frame, area, background, -1);
@@ -124,7 +93,7 @@ void Painter::Paint(const Frame& frame, PixelRect viewport, Color background, fl
     glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    const std::span<const Batch> batches = VisibleBatches(frame);
+    const std::span<const Batch> batches = frame.VisibleBatches();
     Send(frame, batches);
     std::size_t offset = 0;
     for (const Batch& batch : batches) {
@@ -151,7 +120,7 @@ void Painter::Use(const Batch& batch, Vec2 toDevice) {
     const Shader& shader = ShaderFor(batch);
     programs.try_emplace(&shader, shader).first->second.Use(toDevice, batch.material.get());
     if (shader.isAnimated) RequestRedraw();
-    (IsOpaque(batch) ? glDisable : glEnable)(GL_BLEND);
+    (batch.IsOpaque() ? glDisable : glEnable)(GL_BLEND);
 
     if (!batch.texture) return white.Bind(false);
     GpuImage& image = batch.texture->Gpu();

@@ -11,10 +11,15 @@ namespace engine {
 /// Paints frames with the graphics device. What it makes there ends with the context.
 class Painter {
 public:
+    /// Whether to wait for a texture that is being loaded again in more detail.
+    enum class Finish { Presentable, Sharp };
+
     Painter();
 
-    /// Makes the frame's textures ready, decoding several at once.
-    void Prepare(const Frame& frame);
+    /// Tells the frame's textures how large they are wanted.
+    static void Request(const Frame& frame);
+    /// Makes them ready as well.
+    static void Prepare(const Frame& frame, Finish finish);
     /// Both clear to `background` first.
     void PaintWindow(const Frame& frame, PixelRect viewport, Color background);
     void PaintImage(const Frame& frame, GpuImage& image, PixelRect area, Color background);

@@ -22,8 +22,8 @@ void BuildScreen(Frame& frame) {
     frame.Begin(screenRect, WindowPixelsPerUnit());
     FrameBuilder builder(frame);
     builder.AddScreen();
-    lastStats = {static_cast<int>(frame.Batches().size()), builder.GraphicCount(), 0};
-    for (const Batch& batch : frame.Batches())
+    lastStats = {static_cast<int>(frame.VisibleBatches().size()), builder.GraphicCount(), 0};
+    for (const Batch& batch : frame.VisibleBatches())
         lastStats.triangles += static_cast<int>(batch.indices.size() / 3);
 }
 
@@ -44,7 +44,7 @@ void Draw() {
 
 void Rehearse() {
     BuildScreen(ScreenFrame());
-    if (Window::ContextNumber() != 0) Window::Current().GetPainter().Prepare(ScreenFrame());
+    if (Window::ContextNumber() != 0) Painter::Prepare(ScreenFrame(), Painter::Finish::Presentable);
     ScreenFrame().Clear();
 }
 
@@ -65,7 +65,7 @@ void Preload(Object& object) {
     Frame frame;
     frame.Begin({screenRect.min * 1000.0f, screenRect.max * 1000.0f}, WindowPixelsPerUnit());
     FrameBuilder(frame).AddEverythingIn(object);
-    Window::Current().GetPainter().Prepare(frame);
+    Painter::Request(frame);
 }
 
 int RootOrder(const Object& root) {

@@ -23,8 +23,8 @@ Picture Capture();
 /// Of the last frame drawn, rehearsed or captured.
 Stats LastStats();
 
-/// Decodes and uploads the pictures of an object and its active descendants, seen or not, so that they cost
-/// nothing when they first show. Does nothing in a window that has not painted yet.
+/// Has the pictures of an object loaded over the next frames, so that they cost nothing when they first show:
+/// all that would be drawn if it were active, seen or not. Does nothing in a window that has not painted yet.
 void Preload(Object& object);
 /// The object's place among the roots, from its `Canvas` or `SortingGroup`.
 int RootOrder(const Object& root);

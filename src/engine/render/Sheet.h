@@ -1,20 +1,20 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/PixelFile.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-/// A baked picture with its list of sprites. The picture is decoded when it is first drawn, no larger than
-/// the window needs, and is not kept in memory.
-class Sheet final : public Texture {
+/// A baked drawing: its list of sprites, and the pages that hold their pixels.
+class Sheet : public std::enable_shared_from_this<Sheet> {
 public:
     struct Entry {
         std::string name;
+        int page;
         PixelRect pixels;
         Rect box;
         Edges border;
@@ -27,24 +27,22 @@ public:
     const std::vector<Entry>& Entries() const { return entries; }
     /// Whether its one sprite goes by the sheet's own path.
     bool IsSingle() const { return isSingle; }
-
-    Picture ReadPixels() override;
-    bool Request(float detail) override;
-    void Decode() override;
-    void Upload() override;
+    /// Baked pixels to one interface pixel.
+    float Scale() const { return scale; }
+    Asset<Texture> PageOf(const Entry& entry);
 
 private:
-    void ReadIndex(const std::string& text);
+    struct Page {
+        PixelFile::Source source;
+        std::weak_ptr<Texture> texture;
+    };
 
-    std::filesystem::path pictureFile;
+    void ReadIndex(const std::string& text, const std::filesystem::path& pixelFile);
+
     std::vector<Entry> entries;
-    float bakedScale = 1;
+    std::vector<Page> pages;
+    float scale = 1;
     bool isSingle = false;
-
-    float keptDetail = 0;
-    Picture decoded;
-    bool isOpaque = false;
-    std::string failure;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 Asset<Sprite> FromEntry(const Asset<Sheet>& sheet, const Sheet::Entry& entry) {
-    return std::make_shared<Sprite>(entry.name, sheet, entry.pixels, entry.box, entry.border);
+    return std::make_shared<Sprite>(entry.name, sheet->PageOf(entry), entry.pixels, entry.box, entry.border);
 }
 
 Asset<Sprite> FindInSheets(std::string_view path) {

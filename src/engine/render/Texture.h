@@ -29,11 +29,12 @@ public:
     virtual void Update(PixelRect area, const std::uint8_t* pixels, int stride);
     void Update(const Picture& picture, int x = 0, int y = 0);
 
-    /// For the renderer. Says what fraction of the full resolution is about to be seen, and answers whether
-    /// that calls for `Decode`: the slow share of the work, which may run on any thread.
-    virtual bool Request(float /*detail*/) { return false; }
-    virtual void Decode() {}
+    /// For the renderer. Says what fraction of the full resolution is about to be seen.
+    virtual void Request(float /*detail*/) {}
+    /// Makes it ready to be drawn as requested.
     virtual void Upload() = 0;
+    /// Whether it can be drawn without `Upload`, if less sharply for a few frames.
+    virtual bool IsPresentable() const { return false; }
     GpuImage& Gpu() { return gpu; }
 
 protected:

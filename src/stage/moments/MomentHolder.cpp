@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Renderer.h"
 #include "localisation_sound/SoundManager.h"
 
 namespace quenby {
@@ -60,6 +61,7 @@ engine::Routine MomentHolder::StartMoment(std::string text) {
     counter = engine::TryParseInt(text).value_or(0);
     // A story resumed in the middle of an earlier moment has sent an "Off" that nothing answered.
     momentEndCalled = false;
+    if (const auto coming = CurrentMoment()) engine::Renderer::Preload(*coming);
     if (IsDream()) co_await ShowFrozenFrame();
     maskObject->SetActive(true);
     co_await engine::Seconds(maskSeconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <zstd.h>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -21,11 +22,17 @@ protected:
                 sheet.Set(x, y, isInside ? engine::Color{0, 1, 0} : engine::Color{1, 0, 0});
             }
         }
-        files.Write("Art.png", sheet.EncodePng());
-        files.Write("Art.sheet", R"({"scale": 1, "size": [100, 50], "single": false, "sprites": [
-            {"name": "white", "pixels": [5, 5, 40, 40], "box": [0, 0, 40, 40], "border": [0, 0, 0, 0]},
-            {"name": "limb", "pixels": [5, 5, 40, 40], "box": [0, 0, 40, 400], "border": [0, 0, 0, 0]},
-            {"name": "framed", "pixels": [55, 5, 40, 40], "box": [0, 0, 40, 40], "border": [10, 10, 10, 10]}]})");
+        std::string packed(ZSTD_compressBound(4 * 100 * 50), 0);
+        packed.resize(ZSTD_compress(packed.data(), packed.size(), sheet.Data(), 4 * 100 * 50, 1));
+        files.Write("Art.pixels", packed);
+        files.Write("Art.sheet", R"({"scale": 1, "single": false, "pages": [{"size": [100, 50], "offset": 0}],
+            "sprites": [
+            {"name": "white", "page": 0, "pixels": [5, 5, 40, 40], "box": [0, 0, 40, 40],
+             "border": [0, 0, 0, 0]},
+            {"name": "limb", "page": 0, "pixels": [5, 5, 40, 40], "box": [0, 0, 40, 400],
+             "border": [0, 0, 0, 0]},
+            {"name": "framed", "page": 0, "pixels": [55, 5, 40, 40], "box": [0, 0, 40, 40],
+             "border": [10, 10, 10, 10]}]})");
     }
 
     void LoadCanvas(std::string_view objects) {

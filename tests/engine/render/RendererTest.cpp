@@ -1,8 +1,10 @@
 #include "DrawingTest.h"
 #include "engine/core/Fault.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/SheetPage.h"
 
 namespace tests {
 namespace {
@@ -147,13 +149,47 @@ TEST_F(RendererTest, SheetsAreKeptAsSmallAsTheWindowAllowsAndEndWithTheirHolders
     EXPECT_EQ(sheet.lock()->Gpu().Width(), 50);
     Find("It")->SetScale(3);
     Renderer::Draw();
+    EXPECT_EQ(sheet.lock()->Gpu().Width(), 50) << "a frame does not wait for more detail";
+    Renderer::Capture();
     EXPECT_EQ(sheet.lock()->Gpu().Width(), 100);
     FindComponent<Image>()->SetSprite(nullptr);
     EXPECT_TRUE(sheet.expired());
 }
 
+TEST_F(RendererTest, PagesLoadAheadAndMakeRoomOnceOutOfSight) {
+    const Window window({"", 9, 16, true});
+    const std::string page = *ReadFile(files.Path() / "Art.pixels");
+    files.Write("Two.pixels", page + page);
+    files.Write("Two.sheet", fmt::format(R"({{"scale": 1, "single": false,
+        "pages": [{{"size": [100, 50], "offset": 0}}, {{"size": [100, 50], "offset": {}}}], "sprites": [
+        {{"name": "a", "page": 0, "pixels": [5, 5, 40, 40], "box": [0, 0, 40, 40], "border": [0, 0, 0, 0]}},
+        {{"name": "b", "page": 1, "pixels": [70, 20, 9, 9], "box": [0, 0, 9, 9], "border": [0, 0, 0, 0]}}]}})",
+                                         page.size()));
+    LoadCanvas(R"(<object name="A" size="900 900"><Image sprite="Two/a"/></object>
+                  <object name="B" size="900 900" active="false"><Image sprite="Two/b"/></object>)");
+    const auto isLoaded = [](const char* sprite) {
+        return Sprite::Load(sprite)->GetTexture()->Gpu().Exists();
+    };
+    const Ref<Object> a = Find("Canvas")->Child(0), b = Find("Canvas")->Child(1);
+    EXPECT_EQ(Seen(0, 0), white);
+    EXPECT_FALSE(isLoaded("Two/b"));
+
+    a->SetActive(false);
+    for (int frame = 0; frame < 2; ++frame) SheetPage::LoadAhead();
+    Renderer::Preload(*b);
+    SheetPage::LoadAhead();
+    EXPECT_TRUE(isLoaded("Two/b"));
+    EXPECT_FALSE(isLoaded("Two/a"));
+
+    b->SetActive(true);
+    EXPECT_EQ(Seen(0, 0), green);
+    a->SetActive(true);
+    b->SetActive(false);
+    EXPECT_EQ(Seen(0, 0), white);
+}
+
 TEST_F(RendererTest, BadFilesAreNamed) {
-    files.Write("Broken.png", "");
+    files.Write("Broken.pixels", "");
     files.Write("Broken.sheet", "{");
     files.Write("Odd.xml", R"(<material shader="sepia"><float name="_Nothing"/></material>)");
     const auto naming = [](const char* text) { return testing::ThrowsMessage<Fault>(HasSubstr(text)); };
@@ -161,11 +197,11 @@ TEST_F(RendererTest, BadFilesAreNamed) {
     EXPECT_THAT([] { Sprite::Load("Broken"); }, naming("Broken.sheet"));
     EXPECT_THAT([] { Material::Load("Odd"); }, naming("Odd.xml:1"));
 
-    files.Write("Art.png", "not a picture");
+    files.Write("Art.pixels", "not a picture");
     LoadCanvas(R"(<object name="It" size="40 40"><Image sprite="Art/white"/></object>)");
     EXPECT_EQ(Seen(0, 0), black);
     Renderer::Draw();
-    EXPECT_THAT(Faults::Take(), testing::ElementsAre(HasSubstr("Art.png")));
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(HasSubstr("Art.pixels")));
 }
 
 TEST(WindowTest, LetterboxesTheInterface) {
