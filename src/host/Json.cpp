@@ -1,10 +1,9 @@
 #include "host/Json.h"
 
-#include <random>
-
 #include <fmt/format.h>
 
 #include "engine/core/DurableFile.h"
+#include "engine/core/Random.h"
 
 using namespace engine;
 
@@ -62,8 +61,9 @@ Json ToJson(const HostMap& map) {
 std::string InstallationId(const std::string& purpose) {
     Json ids = LoadState("Ids");
     if (TextAt(ids, purpose).empty()) {
-        std::random_device chance;
-        ids[purpose] = fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
+        Random::Generator chance = Random::Aside(purpose);
+        const std::uint64_t high = chance.NextBits(), low = chance.NextBits();
+        ids[purpose] = fmt::format("{:016x}{:016x}", high, low);
         SaveState("Ids", ids);
     }
     return TextAt(ids, purpose);

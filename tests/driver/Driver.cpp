@@ -32,10 +32,18 @@ std::vector<float> Numbers(std::string_view text, std::size_t count) {
     return numbers;
 }
 
-long Frames(std::string_view seconds) {
-    const float value = Numbers(seconds, 1)[0];
-    if (value < 0) throw Fault("time only runs forwards");
-    return std::lround(value * framesPerSecond);
+double ReadSeconds(std::string_view text) {
+    constexpr double longest = 1e10;
+    const std::optional<int> whole = TryParseInt(text);
+    const double seconds = whole ? static_cast<double>(*whole) : Numbers(text, 1)[0];
+    if (std::abs(seconds) > longest) throw Fault("that is too long a time");
+    return seconds;
+}
+
+long Frames(std::string_view text) {
+    const double seconds = ReadSeconds(text);
+    if (seconds < 0) throw Fault("time only runs forwards");
+    return std::lround(seconds * framesPerSecond);
 }
 
 Vec2 TapPoint(std::string_view target) {
@@ -54,7 +62,9 @@ nlohmann::json ToJson(const HostValue& value) {
 }  // namespace
 
 Driver::Driver(const app::Options& options, DateTime now) : hasOwnServer(options.server.empty()) {
-    DateTime::SetClock([now] { return now.AddSeconds(static_cast<std::int64_t>(Time::RealNow())); });
+    // By frames, which go on while the game is paused and its own time stands still.
+    DateTime::SetClock(
+        [now] { return now.AddSeconds(static_cast<std::int64_t>(Time::Frame() / framesPerSecond)); });
     logListener = Log::Listen([this](Log::Kind, std::string_view text) {
         const std::lock_guard lock(logMutex);
         logLines.emplace_back(text);
@@ -186,7 +196,7 @@ void Driver::ReadCalls(std::string_view, Json& answer) {
 }
 
 void Driver::AdvanceClock(std::string_view rest, Json&) {
-    game->GetHost().GetEmbeddedServer().AdvanceClock(ParseInt(rest));
+    game->GetHost().GetEmbeddedServer().AdvanceClock(std::llround(ReadSeconds(rest)));
 }
 
 void Driver::SwitchNetwork(std::string_view rest, Json&) {

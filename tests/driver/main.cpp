@@ -1,9 +1,24 @@
+#include <csignal>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "driver/Driver.h"
+#include "engine/core/Fault.h"
 #include "engine/core/Random.h"
+
+namespace {
+
+/// The signals that close the game end the input, and so the driver leaves as closing the window does.
+void LeaveOnSignals() {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        std::signal(signal, [](int) { dup2(open("/dev/null", O_RDONLY), STDIN_FILENO); });
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     app::Options options{.width = 720, .height = 1280};
@@ -23,6 +38,7 @@ int main(int argc, char** argv) {
     app::ParseOrExit(commandLine, argc, argv);
     options.log = true;
     engine::Random::Seed(seed);
+    LeaveOnSignals();
 
     try {
         driver::Driver driver(options, now);
@@ -31,6 +47,7 @@ int main(int argc, char** argv) {
                       << std::endl;
         }
     } catch (const std::exception& failure) {
+        for (const std::string& fault : engine::Faults::Take()) std::cerr << fault << '\n';
         std::cerr << "quenby-drive: " << failure.what() << '\n';
         return 1;
     }

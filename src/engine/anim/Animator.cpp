@@ -59,8 +59,6 @@ void Animator::Describe(Type<Animator>& type) {
         .Operation("SetSpeed", &Animator::SetSpeed)
         .Operation("SetTrigger", &Animator::SetTrigger)
         .Operation("ResetTrigger", &Animator::ResetTrigger)
-        .Operation("SetTrue", &Animator::SetTrue)
-        .Operation("SetFalse", &Animator::SetFalse)
         .Operation("Play", &Animator::Play);
 }
 
@@ -83,20 +81,12 @@ void Animator::Check() const {
     }
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-    return IndexOfName(performance.controller->parameters, name).has_value();
-}
-
 int Animator::GetInteger(std::string_view name) const {
     return performance.machine->Parameters().Get(name);
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
     performance.machine->SetParameter(name, value);
-}
-
-bool Animator::HasLayer(std::string_view layer) const {
-    return performance.machine->FindLayer(layer) != nullptr;
 }
 
 float Animator::GetLayerWeight(std::string_view layer) const {

@@ -24,10 +24,8 @@ public:
     /// Throws a `Fault`, with file and line, for a track or event that does not fit this object.
     void Check() const;
 
-    float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
 
-    bool HasParameter(std::string_view name) const;
     bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
     void SetBool(std::string_view name, bool value) { SetInteger(name, value); }
     int GetInteger(std::string_view name) const;
@@ -35,11 +33,7 @@ public:
     /// A trigger stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetInteger(name, 1); }
     void ResetTrigger(std::string_view name) { SetInteger(name, 0); }
-    /// `SetBool` for authored calls, which have one argument.
-    void SetTrue(std::string_view name) { SetBool(name, true); }
-    void SetFalse(std::string_view name) { SetBool(name, false); }
 
-    bool HasLayer(std::string_view layer) const;
     float GetLayerWeight(std::string_view layer) const;
     /// The clock of a layer stands still while its weight is 0.
     void SetLayerWeight(std::string_view layer, float weight);

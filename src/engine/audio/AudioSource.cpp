@@ -36,11 +36,6 @@ void AudioSource::SetClip(Asset<AudioClip> value) {
     clip = std::move(value);
 }
 
-void AudioSource::SetLoop(bool value) {
-    loop = value;
-    Tune();
-}
-
 void AudioSource::SetPitch(float value) {
     pitch = value;
     Tune();

@@ -24,15 +24,12 @@ public:
     const Asset<AudioClip>& Clip() const { return clip; }
     /// Stops what was playing.
     void SetClip(Asset<AudioClip> value);
-    bool Loops() const { return loop; }
-    void SetLoop(bool value);
     float Pitch() const { return pitch; }
     void SetPitch(float value);
     float Volume() const { return volume; }
     void SetVolume(float value);
     const Asset<AudioGroup>& Group() const { return group; }
     void SetGroup(Asset<AudioGroup> value);
-    void SetPlayOnEnable(bool value) { playOnEnable = value; }
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }

@@ -39,6 +39,12 @@ Generator Fresh() {
     return Generator(Shared().NextBits());
 }
 
+Generator Aside(std::string_view purpose) {
+    Generator aside = Shared();
+    for (const unsigned char letter : purpose) aside = Generator(aside.NextBits() + letter);
+    return aside;
+}
+
 float Between(float low, float high) {
     return Shared().Between(low, high);
 }

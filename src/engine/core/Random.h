@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 /// Chance. It is seeded from the clock unless `Seed` makes the run repeatable.
 namespace engine::Random {
@@ -25,6 +26,8 @@ private:
 void Seed(std::uint64_t seed);
 /// A generator seeded from the shared one.
 Generator Fresh();
+/// A generator for that purpose, which follows the seed but leaves the shared one where it stands.
+Generator Aside(std::string_view purpose);
 
 /// As in `Generator`, from the shared one.
 float Between(float low, float high);

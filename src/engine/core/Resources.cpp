@@ -33,6 +33,8 @@ fs::path ProgramFolder() {
 namespace Resources {
 namespace {
 
+constexpr std::array textExtensions{".xml", ".json", ".txt"};
+
 std::vector<fs::path> roots;
 std::string projectPrefix;
 
@@ -40,15 +42,21 @@ std::string_view WithoutProject(std::string_view path) {
     return path.starts_with(projectPrefix) ? path.substr(projectPrefix.size()) : path;
 }
 
-std::optional<fs::path> FindAny(std::string_view path, std::span<const char* const> extensions) {
+std::optional<fs::path> FindIn(const fs::path& root, std::string_view path,
+                               std::span<const char* const> extensions) {
     path = WithoutProject(path);
     if (!IsSafeRelativePath(path)) return std::nullopt;
+    for (const char* extension : extensions) {
+        std::error_code error;
+        fs::path file = root / path += extension;
+        if (fs::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> FindAny(std::string_view path, std::span<const char* const> extensions) {
     for (const fs::path& root : roots) {
-        for (const char* extension : extensions) {
-            std::error_code error;
-            fs::path file = root / path += extension;
-            if (fs::is_regular_file(file, error)) return file;
-        }
+        if (auto file = FindIn(root, path, extensions)) return file;
     }
     return std::nullopt;
 }
@@ -65,12 +73,20 @@ std::optional<fs::path> Find(std::string_view path) {
 }
 
 std::optional<fs::path> FindText(std::string_view path) {
-    return FindAny(path, std::array{".xml", ".json", ".txt"});
+    return FindAny(path, textExtensions);
 }
 
 std::optional<std::string> LoadText(std::string_view path) {
     const auto file = FindText(path);
     return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::string ChooseText(std::string path, std::string standIn) {
+    for (const fs::path& root : roots) {
+        if (FindIn(root, path, textExtensions)) break;
+        if (FindIn(root, standIn, textExtensions)) return FindText(path) ? standIn : path;
+    }
+    return path;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {

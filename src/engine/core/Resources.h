@@ -26,6 +26,8 @@ std::optional<std::filesystem::path> Find(std::string_view path);
 /// The text resource at `path`: a file ending in .xml, .json or .txt.
 std::optional<std::filesystem::path> FindText(std::string_view path);
 std::optional<std::string> LoadText(std::string_view path);
+/// `standIn` when both are text resources and it lies in an earlier folder; otherwise `path`.
+std::string ChooseText(std::string path, std::string standIn);
 /// The paths of the files with that extension anywhere under `folder`, sorted, without the extension.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 

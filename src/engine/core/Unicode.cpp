@@ -11,12 +11,6 @@ namespace {
 
 constexpr char32_t replacement = 0xFFFD;
 
-std::string Map(std::string_view text, UChar32 (*change)(UChar32)) {
-    std::u32string characters = Decode(text);
-    for (char32_t& character : characters) character = change(character);
-    return Encode(characters);
-}
-
 }  // namespace
 
 std::u32string Decode(std::string_view text) {
@@ -41,10 +35,6 @@ std::string Encode(std::u32string_view characters) {
     return text;
 }
 
-std::string Sanitise(std::string_view text) {
-    return Encode(Decode(text));
-}
-
 int Length(std::string_view text) {
     return static_cast<int>(Decode(text).size());
 }
@@ -64,11 +54,9 @@ std::string Reverse(std::string_view text) {
 }
 
 std::string ToLower(std::string_view text) {
-    return Map(text, u_tolower);
-}
-
-std::string ToUpper(std::string_view text) {
-    return Map(text, u_toupper);
+    std::u32string characters = Decode(text);
+    for (char32_t& character : characters) character = u_tolower(character);
+    return Encode(characters);
 }
 
 }  // namespace engine::Unicode

@@ -9,8 +9,6 @@ namespace engine::Unicode {
 
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
-/// The text as valid UTF-8.
-std::string Sanitise(std::string_view text);
 
 int Length(std::string_view text);
 /// Up to `count` characters from `start` on; what lies outside the text is left out.
@@ -18,6 +16,5 @@ std::string Substring(std::string_view text, int start, int count = std::numeric
 std::string Reverse(std::string_view text);
 /// The same in every language.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 }  // namespace engine::Unicode

@@ -56,10 +56,6 @@ int VibrationCount() {
     return vibrations;
 }
 
-bool HasTilt() {
-    return accelerometer != nullptr;
-}
-
 Vec3 Tilt() {
     Vec3 push(0);
     if (!accelerometer || SDL_SensorGetData(accelerometer, &push.x, 3) != 0) return Vec3(0);

@@ -13,7 +13,6 @@ void Vibrate();
 /// How often `Vibrate` was called, with or without a motor.
 int VibrationCount();
 
-bool HasTilt();
 /// The pull of gravity in g: x to the right of the screen, y to its top, z out of it. Zero without a sensor.
 Vec3 Tilt();
 

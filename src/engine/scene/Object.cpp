@@ -49,6 +49,7 @@ void Object::SetActive(bool active) {
 }
 
 void Object::SetParent(Ref<Object> newParent) {
+    if (!IsAlive()) return;
     if (newParent && newParent->IsInside(*this)) throw Fault(Path() + " cannot be put inside itself");
     Lifecycle::Insert(Lifecycle::Remove(*this), newParent.get());
     Lifecycle::Refresh({this});
@@ -84,7 +85,7 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
-    if (parent && index != SiblingIndex()) Lifecycle::MoveInOrder(*this, index);
+    if (IsAlive() && parent && index != SiblingIndex()) Lifecycle::MoveInOrder(*this, index);
 }
 
 void Object::SetAsLastSibling() {

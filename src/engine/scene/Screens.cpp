@@ -61,7 +61,9 @@ std::vector<std::unique_ptr<Object>> Build(const Request& request) {
 }
 
 void DestroyScreens(const std::function<bool(const std::string& screen)>& matches) {
-    for (Object* root : RootsWhere(matches)) Lifecycle::Destroy(*root);
+    // Looked for anew each time: what is destroyed may make, keep or move other roots as it goes.
+    for (std::vector<Object*> roots; !(roots = RootsWhere(matches)).empty();)
+        Lifecycle::Destroy(*roots.front());
     std::erase_if(loaded, matches);
 }
 

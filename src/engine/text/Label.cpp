@@ -94,16 +94,8 @@ void Label::SetFont(Asset<Font> value) {
     if (Change(font, value)) Reshape();
 }
 
-void Label::SetFontSize(float value) {
-    if (Change(fontSize, value)) Remeasure();
-}
-
 float Label::MinFontSize() const {
     return minFontSize.value_or(std::ceil(fontSize * defaultShrink - 0.01f));
-}
-
-void Label::SetMinFontSize(float value) {
-    Change(minFontSize, std::optional(value));
 }
 
 float Label::FittedFontSize() {
@@ -118,29 +110,8 @@ void Label::SetItalic(bool value) {
     if (Change(italic, value)) Reshape();
 }
 
-void Label::SetWrap(bool value) {
-    if (Change(wrap, value)) Remeasure();
-}
-
-void Label::SetLineSpacing(float value) {
-    if (Change(lineSpacing, value)) Remeasure();
-}
-
 void Label::SetRightToLeft(bool value) {
     if (Change(rightToLeft, value)) Reshape();
-}
-
-void Label::SetRich(bool value) {
-    if (Change(rich, value)) Reshape();
-}
-
-void Label::SetSprites(std::string sheetPath) {
-    if (Change(sprites, sheetPath)) mesh.reset();
-}
-
-void Label::SetShadow(Color value) {
-    if ((shadow.a > 0) != (value.a > 0)) mesh.reset();
-    Change(shadow, value);
 }
 
 Vec2 Label::CaretPosition(int index) {

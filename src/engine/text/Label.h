@@ -44,34 +44,21 @@ public:
     Asset<Font> GetFont() const { return font ? font : Font::Default(); }
     void SetFont(Asset<Font> value);
     float FontSize() const { return fontSize; }
-    void SetFontSize(float value);
     /// 60% of the font size unless it is set.
     float MinFontSize() const;
-    void SetMinFontSize(float value);
     /// The size after shrinking.
     float FittedFontSize();
-    bool IsBold() const { return bold; }
     void SetBold(bool value);
-    bool IsItalic() const { return italic; }
     void SetItalic(bool value);
     Align GetAlign() const { return align; }
     void SetAlign(Align value) { Change(align, value); }
     VerticalAlign GetVerticalAlign() const { return verticalAlign; }
     void SetVerticalAlign(VerticalAlign value) { Change(verticalAlign, value); }
-    bool Wraps() const { return wrap; }
-    void SetWrap(bool value);
-    float LineSpacing() const { return lineSpacing; }
-    void SetLineSpacing(float value);
     /// For text that was shaped into display order and then reversed. Other Arabic text needs no flag.
     bool IsRightToLeft() const { return rightToLeft; }
     void SetRightToLeft(bool value);
     /// Whether tags are read.
     bool IsRich() const { return rich; }
-    void SetRich(bool value);
-    /// The path of the sheet that holds the inline sprites.
-    void SetSprites(std::string sheetPath);
-    /// Clear for none.
-    void SetShadow(Color value);
 
     /// In the object's own space: the middle of a caret before that character, or after the last.
     Vec2 CaretPosition(int index);

@@ -23,7 +23,6 @@ void ScrollView::Describe(Type<ScrollView>& type) {
         .Field("horizontal", &ScrollView::horizontal)
         .Field("vertical", &ScrollView::vertical)
         .Field("changed", &ScrollView::changed)
-        .Operation("SetHorizontalPosition", &ScrollView::SetHorizontalPosition)
         .Operation("SetVerticalPosition", &ScrollView::SetVerticalPosition);
 }
 
@@ -40,12 +39,10 @@ Vec2 ScrollView::NormalizedPosition() const {
     return (limits.max - content->AnchoredPosition()) / glm::max(limits.Size(), Vec2(1));
 }
 
-void ScrollView::JumpTo(int axis, float fraction) {
+void ScrollView::SetVerticalPosition(float fraction) {
     UpdateLayout();
     const Rect limits = Limits();
-    Vec2 position = content->AnchoredPosition();
-    position[axis] = limits.max[axis] - fraction * limits.Size()[axis];
-    content->SetAnchoredPosition(position);
+    content->SetAnchoredPosition({content->AnchoredPosition().x, limits.max.y - fraction * limits.Size().y});
     StopMovement();
 }
 

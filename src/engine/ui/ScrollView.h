@@ -16,8 +16,7 @@ public:
     void StopMovement() { velocity = Vec2(0); }
     /// From 0 at the left or bottom to 1 at the right or top.
     Vec2 NormalizedPosition() const;
-    void SetHorizontalPosition(float fraction) { JumpTo(0, fraction); }
-    void SetVerticalPosition(float fraction) { JumpTo(1, fraction); }
+    void SetVerticalPosition(float fraction);
     /// Raised in each frame in which the content has moved.
     Event& OnChanged() { return changed; }
 
@@ -35,7 +34,6 @@ private:
     Vec2 Axes() const { return {horizontal, vertical}; }
     /// The anchored positions between which the content rests.
     Rect Limits() const;
-    void JumpTo(int axis, float fraction);
     void Glide(float seconds);
 
     Ref<Object> content;

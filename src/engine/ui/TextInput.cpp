@@ -30,7 +30,6 @@ void TextInput::Describe(Type<TextInput>& type) {
         .Field("characterLimit", &TextInput::characterLimit)
         .Field("wholeNumbers", &TextInput::wholeNumbers)
         .Field("changed", &TextInput::changed)
-        .Field("endEdit", &TextInput::endEdit)
         .Field("submit", &TextInput::submit)
         .Operation("SetText", &TextInput::SetText)
         .Operation("Focus", &TextInput::Focus)
@@ -60,7 +59,6 @@ void TextInput::Unfocus() {
     if (focused != this) return;
     focused = nullptr;
     Show();
-    endEdit.Invoke(Text());
 }
 
 void TextInput::Insert(std::string_view typed) {

@@ -20,8 +20,6 @@ public:
     /// Raises `changed` when the text differs.
     void SetText(std::string_view value);
     Event& OnChanged() { return changed; }
-    /// Raised with the text when the keyboard leaves the input.
-    Event& OnEndEdit() { return endEdit; }
 
     /// Whether typing drops everything but digits and the minus sign.
     bool TakesWholeNumbers() const { return wholeNumbers; }
@@ -49,7 +47,7 @@ private:
     Ref<Object> placeholder, caret;
     int characterLimit = 100;
     bool wholeNumbers = false;
-    Event changed, endEdit, submit;
+    Event changed, submit;
 
     std::u32string characters;
     int caretIndex = 0;

@@ -11,6 +11,7 @@
 #include "story/model/PlayerProfile.h"
 #include "story/model/Project.h"
 #include "story/model/SaveManager.h"
+#include "story/model/StoryPaths.h"
 
 namespace quenby {
 namespace {
@@ -52,7 +53,7 @@ BlogData ReadPost(const XmlElement& blog, int index) {
 
 void ReadChapter(int chapter, std::vector<BlogData>& posts) {
     const std::string path =
-        GlobalVariables::XmlPath(fmt::format("{0}/{1}/Blog_{0}", chapter, chosenLanguage));
+        TranslatedFilePath(std::to_string(chapter), fmt::format("Blog_{}", chapter), chosenLanguage);
     if (!engine::Resources::FindText(path)) return engine::Log::Error("NO FILE: " + path);
     engine::Log::Info(path);
     try {

@@ -21,8 +21,13 @@ std::string SceneFilePath(std::string_view chapter, std::string_view scene, std:
     return GlobalVariables::XmlPath(fmt::format("{}/{}/{}", chapter, folder, scene));
 }
 
+std::string TranslatedFilePath(std::string_view chapter, std::string_view name, std::string_view folder) {
+    return engine::Resources::ChooseText(SceneFilePath(chapter, name, folder),
+                                         SceneFilePath(chapter, name, "_usa"));
+}
+
 std::string SceneFilePath(std::string_view chapter, std::string_view scene) {
-    return SceneFilePath(chapter, scene, LanguageFolder(GeneralGlobalVariables::strMyLanguage));
+    return TranslatedFilePath(chapter, scene, LanguageFolder(GeneralGlobalVariables::strMyLanguage));
 }
 
 std::string ChatFilePath(std::string_view chapter, std::string_view scene) {

@@ -17,7 +17,7 @@ TEST(Unicode, CountsCutsAndReversesByCharacters) {
 }
 
 TEST(Unicode, ReplacesInvalidBytes) {
-    EXPECT_EQ(Unicode::Sanitise("a\xFFz\xE8\xAA"), "a\uFFFDz\uFFFD");
+    EXPECT_EQ(Unicode::Decode("a\xFFz\xE8\xAA"), U"a\uFFFDz\uFFFD");
     EXPECT_EQ(Unicode::Encode(std::u32string{0xD800, 0x110000}), "\uFFFD\uFFFD");
 }
 

@@ -119,6 +119,29 @@ TEST_F(Scene, AHandleIsEmptyOnceItsTargetIsDestroyed) {
     EXPECT_THAT(TakeHeard(), ElementsAre("A disable", "A destroy"));
 }
 
+TEST_F(Scene, AnObjectThatWasJustDestroyedCannotBeMovedBackIn) {
+    LoadScreen(R"(<object name="A"><object name="Gone"/><object name="Stays"/></object><object name="B"/>)");
+    Object& gone = *Find("Gone");
+    gone.DestroyNow();
+    gone.SetAsFirstSibling();
+    gone.SetParent(Find("B"));
+    gone.KeepAcrossScreens();
+    RunFrames(1);
+    EXPECT_EQ(Find("A")->ChildCount(), 1);
+    EXPECT_EQ(Find("B")->ChildCount(), 0);
+}
+
+TEST_F(Scene, WhatAScreenMakesAsItGoesDoesNotReachTheNext) {
+    class Litterer final : public Component {
+    public:
+        void OnDestroy() override { Object::Create("Litter"); }
+    };
+    LoadScreen(R"(<object name="A"/>)");
+    Find("A")->AddComponent<Litterer>();
+    LoadScreen(R"(<object name="B"/>)");
+    EXPECT_FALSE(Find("Litter"));
+}
+
 TEST_F(Scene, ARoutineMayStopItself) {
     const Ref<Probe> probe = LoadOneProbe();
     const auto quitter = [](Ref<Probe> self) -> Routine {
