@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 (
     cd "$root"
-    source cmake/prepare.sh
+    source cmake/prepare.sh play
     cmake --build build --target quenby content
 )
 exec "$root/build/quenby" "$@"

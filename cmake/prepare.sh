@@ -1,8 +1,14 @@
-# Sourced by play.sh and test.sh: installs the missing packages and configures build/.
+# Sourced by play.sh and test.sh with "play" or "test": installs the missing packages and configures build/.
+
+needed_packages() {
+    local list=$(<cmake/packages.txt)
+    [ "$1" = test ] || list=$(grep -v '# tests only' <<<"$list")
+    sed 's/#.*//' <<<"$list"
+}
 
 install_missing_packages() {
     local package missing=() sudo=()
-    for package in $(grep -v '^#' cmake/packages.txt); do
+    for package in "$@"; do
         [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -12,5 +18,5 @@ install_missing_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-install_missing_packages
+install_missing_packages $(needed_packages "$1")
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja
