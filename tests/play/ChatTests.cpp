@@ -157,6 +157,18 @@ TEST_F(PhoneChat, AnAnswerThatCostsTooMuchOpensTheShopAndStaysOpen) {
     EXPECT_EQ(player.Saved("Coins"), 49);
 }
 
+TEST_F(PhoneChat, InArabicAnAnswersPriceIsOnItsLeft) {
+    player.SkipFirstRun("_ar");
+    player.files.Write("XML/1/JSON/scene_5.json", nestedChat);
+    player.files.Write("XML/1/_ar/scene_5.txt", "1\n2\n3\n4\n5\n6\n7\n8\n9");
+    Launch();
+    Advance();
+    std::map<std::string, int> left;
+    for (const Json& object : player.See()) left[object["path"]] = object["rect"][0];
+    const std::string answer = "Canvas/ChatMenu/Dock/ChoicePanel/Answers/Answer_1";
+    EXPECT_LT(left.at(answer + "/Price/Text"), left.at(answer + "/Text"));
+}
+
 TEST_F(PhoneChat, StartsAfreshWhenFinishedOrWhenItsProgressIsOfNoUse) {
     WriteChat(nestedChat);
     player.Preset("scene_5_ended", 1);

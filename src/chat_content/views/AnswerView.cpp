@@ -25,6 +25,8 @@ void AnswerView::ShowData(std::string messageText, int answerIndex, int coins, b
     if (price <= 0) return;
     priceText->SetText(std::to_string(price));
     GetComponent<engine::Image>()->SetSprite(pricedSprite);
+    // The price ends the answer, on whichever side its text ends.
+    if (isArabic) priceObject->SetAsFirstSibling();
 }
 
 void AnswerView::Answer() const {
