@@ -51,6 +51,19 @@ protected:
         return [=] { return FindComponent<engine::Graphic>("MirselScarf")->IsEnabled() == wears; };
     }
     static float Hand(std::string_view hand) { return engine::Find(hand)->Rotation(); }
+    bool Rises(float volume, engine::AudioMixer& mixer) {
+        RunSeconds(0.1);
+        return mixer.GetParameter("masterVolume") > volume;
+    }
+    bool Settles(engine::AudioMixer& mixer, float volume) {
+        RunSeconds(1);
+        return mixer.GetParameter("masterVolume") == volume;
+    }
+    bool HandsRest() {
+        const float minutes = Hand("velika");
+        RunSeconds(0.2);
+        return Hand("velika") == minutes;
+    }
     Check Logged(std::string_view piece) const {
         return [=, this] { return WasLogged(piece); };
     }
@@ -80,6 +93,7 @@ TEST_F(StoryActions, ShowThingsOnStage) {
         {"LightRoom_Off", Shown("BlackCoverLight")},
         {"LightRoom_On", Hidden("BlackCoverLight")},
         {"Sentinel_On", [] { return IsShown("Image1/Sentinel1") && IsShown("Image1/Sentinel2"); }},
+        {"Sentinel_Off", [] { return !IsShown("Image1/Sentinel1") && !IsShown("Image1/Sentinel2"); }},
         {"FoundItem", Shown("Talk/FoundItem")},
         {"FoundItem2", Shown("Talk/FoundItem2")},
         {"PhotoAnim", Shown("Talk/FoundPhoto")},
@@ -92,6 +106,7 @@ TEST_F(StoryActions, ShowThingsOnStage) {
         {"MomentAnimStay_0", Shown("MomentMask")},
         {"MiniGame_Bear", Shown("MiniGame/Bear")},
         {"ShowEditorButton_On", Shown("Panel/ButtonEditor")},
+        {"ShowEditorButton_Off", Hidden("Panel/ButtonEditor")},
         {"ShowChapterName", [] { return TextAt("ChapterName/Holder/Text") == "The Last Lantern"; }},
     });
     Expect({{"ShowItem_Bun_On", Shown("ShowItem_Bun")}, {"ShowItem_Bun_Off", Hidden("ShowItem_Bun")}},
@@ -104,13 +119,16 @@ TEST_F(StoryActions, DressTheActorsAndMoveTheirProps) {
         {"ChangeClothes_3", Wears(3)},
         {"ChangeClothesOther_6_Taiven", Wears(6)},
         {"SetMeBowWepon_On", Shown("SPRITE_Me_Weapon")},
+        {"SetMeBowWepon_Off", Hidden("SPRITE_Me_Weapon")},
         {"SetTaivenHelmet_On", Shown("SPRITE_Taivenko_Slem")},
+        {"SetTaivenHelmet_Off", Hidden("SPRITE_Taivenko_Slem")},
         {"AnimationActor_MirselMaramaOn", WearsScarf(true)},
         {"AnimationActorStop_MirselMaramaOff", WearsScarf(false)},
         {"AnimationActor_Money", Emits("Actor_Oqa/Money", true), "Oqa"},
         {"AnimationActor_Money", Logged("funkcije : Money - za Glumca: Actor_Narrator")},
         {"ClockSet_3_30", [] { return Hand("mala") == 255 && Hand("velika") == 180; }, "Narator_Clock"},
         {"ClockAnima_On", [] { return Hand("mala") > 340 && Hand("velika") < 340; }, "Narator_Clock"},
+        {"ClockAnima_Off", [this] { return HandsRest(); }, "Narator_Clock"},
     });
 }
 
@@ -127,6 +145,7 @@ TEST_F(StoryActions, ReachTheSaveTheSoundAndTheHost) {
         {"SoundOn_Phone", Rings(true)},
         {"SoundOff_Phone", Rings(false)},
         {"SoundMaster_Off", [&] { return mixer->GetParameter("masterVolume") < 0; }},
+        {"SoundMaster_On", [&, this] { return Rises(mixer->GetParameter("masterVolume"), *mixer); }},
         {"Vibrate", [&] { return engine::Sensors::VibrationCount() > vibrations; }},
         {"AnalitcStoryItem_12_3", Logged("StortyItem|scene|12|item|3")},
         {"LoadFBVideo_bonus", Logged("FB VIDEO iz scene: bonus")},
