@@ -151,6 +151,15 @@ TEST_F(Menus, TheBackKeyClosesOnlyWhatIsOnTop) {
     }
 }
 
+TEST_F(Menus, TheHeartsLinksFoldAwayWhenTheShadeBehindThemIsTapped) {
+    player.Start();
+    Open("ButtonLikeUs");
+    EXPECT_FALSE(player.CanTap("PlayBtn"));
+    Open("LikeUs/Shade");
+    EXPECT_FALSE(player.Sees("ButtonFacebook"));
+    EXPECT_TRUE(player.CanTap("PlayBtn"));
+}
+
 TEST_F(Menus, LinksLeadWhereTheSettingsSay) {
     player.Start();
     for (const char* button : {"ButtonSettings", "ButtonReport", "ButtonFAQ", "ClearCache"}) Open(button);
