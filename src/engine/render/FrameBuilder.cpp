@@ -53,11 +53,15 @@ void FrameBuilder::AddEverythingIn(Object& object) {
     }
 }
 
-void FrameBuilder::AddInOrder(std::vector<Ref<Object>> objects) {
-    std::erase_if(objects, [](const Ref<Object>& object) { return !object || !object->IsActive(); });
-    std::ranges::stable_sort(objects, {},
-                             [](const Ref<Object>& object) { return Renderer::RootOrder(*object); });
-    for (const Ref<Object>& object : objects) Visit(*object, {{}, frame.View()});
+void FrameBuilder::AddInOrder(const std::vector<Ref<Object>>& objects) {
+    // Each root's order is looked up once, not at every comparison.
+    std::vector<std::pair<int, Object*>> roots;
+    roots.reserve(objects.size());
+    for (const Ref<Object>& object : objects) {
+        if (object && object->IsActive()) roots.emplace_back(Renderer::RootOrder(*object), object.get());
+    }
+    std::ranges::stable_sort(roots, {}, &std::pair<int, Object*>::first);
+    for (const auto& [order, root] : roots) Visit(*root, {{}, frame.View()});
     for (const Item& item : items) Draw(*item.graphic, item.state, item.graphic->GetColor());
 }
 

@@ -32,7 +32,7 @@ private:
         const Camera* camera;
     };
 
-    void AddInOrder(std::vector<Ref<Object>> objects);
+    void AddInOrder(const std::vector<Ref<Object>>& objects);
     void Visit(const Object& object, DrawState state);
     bool LookThroughCamera(const Object& object, DrawState& state) const;
     void SortGroup(std::size_t first, SortKey key);
