@@ -19,4 +19,6 @@ install_missing_packages() {
 }
 
 install_missing_packages $(needed_packages "$1")
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja
+# An if, not ||: as the last command of a file sourced in a subshell, bash 5.2 would run cmake in the subshell's
+# place, and play.sh would stop before it builds.
+if [ ! -f build/build.ninja ]; then cmake -S . -B build -G Ninja; fi
