@@ -36,7 +36,8 @@ for _ in 1 2; do launch && stop; done
 launch
 sleep 15
 idle "a still main menu"
-xdotool search --pid "$game" --onlyvisible windowunmap
+# Every window of the game, by id: a search that asks for visible windows may find none without a window manager.
+for window in $(xdotool search --pid "$game"); do xdotool windowunmap "$window"; done
 idle "a hidden window"
 stop
 
