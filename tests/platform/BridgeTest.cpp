@@ -109,20 +109,29 @@ TEST_F(BridgeTest, AVideoThatCannotPlayPaysNothingAndGivesTheInputBack) {
     EXPECT_TRUE(EventSystem::IsEnabled());
 }
 
-TEST_F(BridgeTest, ReportsWithinHalfASecondPayOnce) {
+TEST_F(BridgeTest, OnlyAVideoThatWasAskedForIsPaidAndOnlyOnce) {
+    // The host plays no video of its own; the reports below stand in for it.
+    files.Write("Packed/rewardVideo.mp4", "no video");
     Start();
-    const std::tuple<double, const char*, int> reports[]{{0, "1", 1},  {0.1, "1", 1}, {0.5, "1", 2},
-                                                         {0.6, "", 2}, {0.1, "1", 2}, {0.5, "1", 3}};
-    for (const auto& [pause, amount, paid] : reports) {
+    enum Deed { report, ask, askReadiness };
+    // After each pause, a deed, then what the chapter's videos have paid in all.
+    const std::tuple<double, Deed, const char*, int> steps[]{
+        {0, report, "1", 0},  {0.6, askReadiness, "", 0}, {0, report, "1", 0},   {0.6, ask, "", 0},
+        {0, report, "1", 1},  {0.1, report, "1", 1},      {0.6, report, "1", 1}, {0.6, ask, "", 1},
+        {0.6, report, "", 1}, {0.1, report, "1", 1},      {0.5, report, "1", 2}, {0.6, report, "1", 2},
+    };
+    for (int step = 0; const auto& [pause, deed, amount, paid] : steps) {
         Play(pause);
-        TellBridge("RewardFinished", amount);
-        EXPECT_EQ(VideosPaid(), paid);
+        if (deed == ask) Bridge().PlayVideoRewardForItem({}, false);
+        if (deed == askReadiness) Bridge().PlayVideoRewardFor({}, false);
+        if (deed == report) TellBridge("RewardFinished", amount);
+        EXPECT_EQ(VideosPaid(), paid) << "step " << step++;
     }
 }
 
 TEST_F(BridgeTest, AQuestVideoWithNoQuestPaysNothing) {
     Start();
-    Bridge().PlayVideoRewardFor({}, true);
+    Bridge().PlayVideoRewardForItem({}, true);
     Bridge().TestReward();
     EXPECT_FALSE(SaveManager::HasKey("QuestProgress"));
     EXPECT_EQ(VideosPaid(), 0);
