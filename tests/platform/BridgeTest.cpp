@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/core/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -78,6 +81,39 @@ TEST_F(BridgeTest, MessagesSetTheStatusAndMalformedOnesAreIgnored) {
         Bridge().statusText = kept;
         EXPECT_TRUE(TellBridge(callback, message));
         EXPECT_EQ(Bridge().statusText, status) << callback << " " << message.substr(0, 40);
+    }
+}
+
+TEST_F(BridgeTest, ATextLongerThanItsUseCanNeedIsRefused) {
+    Start();
+    tests::LogCapture log;
+    const auto status = [] { return Bridge().statusText; };
+    const auto logged = [&log] { return fmt::format("{}", fmt::join(log.lines, "\n")); };
+    // A message is `before`, then a run of letters up to the callback's bound, then `after`.
+    const std::tuple<const char*, std::string, std::string, std::size_t, std::function<std::string()>>
+        cases[]{
+            {"SetGDPR", "", "", 16, [] { return Preferences::GetString("GDPR"); }},
+            {"SetCCPA", "", "", 16, [] { return Preferences::GetString("CCPA"); }},
+            {"NativeAdsResults", "", "", 128, [] { return ZorvaneCMS::nativePlacmentID; }},
+            {"isActionLoadedResult", "Ready#", "", 64, status},
+            {"InterstitialStatus", "Ready#", "", 64, status},
+            {"ValueFromServer", "1#2#", "", 1024, status},
+            {"ReturnedValueFromServer", "", "#12#100", 1024, status},
+            {"OnStartAdCallback", "", "", 64, logged},
+            {"SaveToAllShared", "", "", 1024, logged},
+            {"OnImpressionSuccess", R"({"adNetwork": ")", R"("})", 8192, logged},
+        };
+    for (const auto& [callback, before, after, bound, seen] : cases) {
+        const std::string letters(bound - before.size() - after.size(), 'w');
+        const std::string fits = before + letters + after;
+        Bridge().statusText.clear();
+        log.lines.clear();
+        EXPECT_TRUE(TellBridge(callback, fits + " "));
+        EXPECT_THAT(seen(), Not(HasSubstr(letters))) << callback;
+        EXPECT_THAT(log.lines.back(),
+                    HasSubstr(fmt::format("{} bytes to ZorvaneCMS.{}", bound + 1, callback)));
+        TellBridge(callback, fits);
+        EXPECT_THAT(seen(), HasSubstr(letters)) << callback;
     }
 }
 
