@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/core/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -81,6 +84,39 @@ TEST_F(BridgeTest, MessagesSetTheStatusAndMalformedOnesAreIgnored) {
     }
 }
 
+TEST_F(BridgeTest, ATextLongerThanItsUseCanNeedIsRefused) {
+    Start();
+    tests::LogCapture log;
+    const auto status = [] { return Bridge().statusText; };
+    const auto logged = [&log] { return fmt::format("{}", fmt::join(log.lines, "\n")); };
+    // A message is `before`, then a run of letters up to the callback's bound, then `after`.
+    const std::tuple<const char*, std::string, std::string, std::size_t, std::function<std::string()>>
+        cases[]{
+            {"SetGDPR", "", "", 16, [] { return Preferences::GetString("GDPR"); }},
+            {"SetCCPA", "", "", 16, [] { return Preferences::GetString("CCPA"); }},
+            {"NativeAdsResults", "", "", 128, [] { return ZorvaneCMS::nativePlacmentID; }},
+            {"isActionLoadedResult", "Ready#", "", 64, status},
+            {"InterstitialStatus", "Ready#", "", 64, status},
+            {"ValueFromServer", "1#2#", "", 1024, status},
+            {"ReturnedValueFromServer", "", "#12#100", 1024, status},
+            {"OnStartAdCallback", "", "", 64, logged},
+            {"SaveToAllShared", "", "", 1024, logged},
+            {"OnImpressionSuccess", R"({"adNetwork": ")", R"("})", 8192, logged},
+        };
+    for (const auto& [callback, before, after, bound, seen] : cases) {
+        const std::string letters(bound - before.size() - after.size(), 'w');
+        const std::string fits = before + letters + after;
+        Bridge().statusText.clear();
+        log.lines.clear();
+        EXPECT_TRUE(TellBridge(callback, fits + " "));
+        EXPECT_THAT(seen(), Not(HasSubstr(letters))) << callback;
+        EXPECT_THAT(log.lines.back(),
+                    HasSubstr(fmt::format("{} bytes to ZorvaneCMS.{}", bound + 1, callback)));
+        TellBridge(callback, fits);
+        EXPECT_THAT(seen(), HasSubstr(letters)) << callback;
+    }
+}
+
 TEST_F(BridgeTest, AVideoLocksTheInputAndPaysOnce) {
     Start();
     Bridge().PlayVideoRewardForItem({}, false);
@@ -109,20 +145,29 @@ TEST_F(BridgeTest, AVideoThatCannotPlayPaysNothingAndGivesTheInputBack) {
     EXPECT_TRUE(EventSystem::IsEnabled());
 }
 
-TEST_F(BridgeTest, ReportsWithinHalfASecondPayOnce) {
+TEST_F(BridgeTest, OnlyAVideoThatWasAskedForIsPaidAndOnlyOnce) {
+    // The host plays no video of its own; the reports below stand in for it.
+    files.Write("Packed/rewardVideo.mp4", "no video");
     Start();
-    const std::tuple<double, const char*, int> reports[]{{0, "1", 1},  {0.1, "1", 1}, {0.5, "1", 2},
-                                                         {0.6, "", 2}, {0.1, "1", 2}, {0.5, "1", 3}};
-    for (const auto& [pause, amount, paid] : reports) {
+    enum Deed { report, ask, askReadiness };
+    // After each pause, a deed, then what the chapter's videos have paid in all.
+    const std::tuple<double, Deed, const char*, int> steps[]{
+        {0, report, "1", 0},  {0.6, askReadiness, "", 0}, {0, report, "1", 0},   {0.6, ask, "", 0},
+        {0, report, "1", 1},  {0.1, report, "1", 1},      {0.6, report, "1", 1}, {0.6, ask, "", 1},
+        {0.6, report, "", 1}, {0.1, report, "1", 1},      {0.5, report, "1", 2}, {0.6, report, "1", 2},
+    };
+    for (int step = 0; const auto& [pause, deed, amount, paid] : steps) {
         Play(pause);
-        TellBridge("RewardFinished", amount);
-        EXPECT_EQ(VideosPaid(), paid);
+        if (deed == ask) Bridge().PlayVideoRewardForItem({}, false);
+        if (deed == askReadiness) Bridge().PlayVideoRewardFor({}, false);
+        if (deed == report) TellBridge("RewardFinished", amount);
+        EXPECT_EQ(VideosPaid(), paid) << "step " << step++;
     }
 }
 
 TEST_F(BridgeTest, AQuestVideoWithNoQuestPaysNothing) {
     Start();
-    Bridge().PlayVideoRewardFor({}, true);
+    Bridge().PlayVideoRewardForItem({}, true);
     Bridge().TestReward();
     EXPECT_FALSE(SaveManager::HasKey("QuestProgress"));
     EXPECT_EQ(VideosPaid(), 0);

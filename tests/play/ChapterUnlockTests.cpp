@@ -148,6 +148,33 @@ TEST_F(Chapters, AVideoOnTheEndMenuOpensAChapterWithLittleLeft) {
     EXPECT_EQ(player.Saved("ChapterToLoad"), "2");
 }
 
+TEST_F(Chapters, ARunUnderADateAYearAheadHoldsNothingBackOnceTheDateIsRight) {
+    const auto look = [this] {
+        player.Tap("ButtonQuest");
+        player.WaitUntil("the quest", [this] { return player.CanTap("ButtonGo"); });
+        player.Back();
+        player.Tap("PlayBtn");
+        player.Wait(0.4);
+    };
+    player.Preset("Finished_1", "End");
+    player.Preset("ChapterStatus_1", waiting);
+    player.Start({"--now", "2031-01-01T12:00:00Z"});
+    look();
+    const Json quest = player.Saved("CurrentQuest");
+    player.Quit();
+
+    Launch();
+    look();
+    EXPECT_EQ(player.Text("TextTime"), "24:00 h");
+    EXPECT_EQ(player.Saved("CurrentQuest"), quest);
+    EXPECT_THAT(player.Saved("LastQuestDate").get<std::string>(), testing::StartsWith("2030-01-01"));
+    LetPass(24 * hour);
+    EXPECT_EQ(player.Saved("ChapterStatus_1"), unlocked);
+    player.Back();
+    look();
+    EXPECT_THAT(player.Saved("LastQuestDate").get<std::string>(), testing::StartsWith("2030-01-02"));
+}
+
 TEST_F(Chapters, NothingOpensWithoutATrustedTime) {
     player.Preset("ChapterStatus_1", waiting);
     player.Preset("Notify_Time_Chapter_2", "2001-01-01T00:00:00Z");

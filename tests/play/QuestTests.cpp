@@ -70,6 +70,24 @@ TEST_F(DailyQuest, EachVideoPaysAndTheLastClaims) {
     ExpectClaimed(230);
 }
 
+TEST_F(DailyQuest, ReportsOfVideosThatNobodyAskedForPayNothing) {
+    const auto reportUnasked = [this] {
+        for (int report = 0; report < 3; ++report) {
+            player.Do(R"(host RewardFinished "1")");
+            player.Wait(0.6);
+        }
+    };
+    OpenQuest(Videos, 2);
+    reportUnasked();
+    player.Tap("ButtonGo");
+    player.WaitUntil("the reward", [this] { return player.Saved("Coins") == 210; });
+    reportUnasked();
+    EXPECT_EQ(player.Saved("QuestProgress"), 3);
+    EXPECT_EQ(player.Saved("Coins"), 210);
+    EXPECT_TRUE(player.Saved("1_unlockReward").is_null());
+    EXPECT_EQ(player.Text("CoinCounter/Text"), "210");
+}
+
 TEST_F(DailyQuest, WithoutAVideoThePlayerIsToldAndPaidNothing) {
     OpenQuest(Videos, 0);
     player.Wait(0.4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ public:
     static Host& Current();
     /// Calls an operation of the object of that name, and answers whether there was one.
     static bool SendMessage(std::string_view object, std::string_view operation, std::string text);
+    /// The longest text, in bytes, that a message to each operation of an object can need.
+    using MessageBounds = std::map<std::string, std::size_t, std::less<>>;
+    /// From now on, a message to an operation of that object that is longer than its bound is refused, and
+    /// logged. An operation that the bounds leave out takes any length.
+    static void LimitMessages(std::string_view object, MessageBounds bounds);
 
     virtual HostActivity& GetActivity() = 0;
     virtual PushClient& GetPush() = 0;

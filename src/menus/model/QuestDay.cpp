@@ -23,9 +23,12 @@ DateTime LastQuestDay() {
 }  // namespace
 
 bool EstablishQuest(DateTime now) {
-    const bool isNewDay = now.Date() > LastQuestDay();
+    const DateTime today = now.Date(), last = LastQuestDay();
+    const bool isNewDay = today > last;
     engine::Log::Info(isNewDay ? "Treba pribaviti novi kvest" : "Postoji tekuci kvest");
-    if (isNewDay) SaveManager::SetString(dateKey, now.Date().ToStored());
+    // A day still to come was written under a wrong clock: the quest goes on, as today's.
+    if (last > today) engine::Log::Warning("The last quest's day " + last.ToStored() + " is still to come");
+    if (today != last) SaveManager::SetString(dateKey, today.ToStored());
     std::shared_ptr<Quest>& quest = GlobalVariables::currentQuest;
     quest = isNewDay ? Parser::GetRandomQuest() : Parser::GetOnGoingQuest();
     if (quest) quest->currentProgress = SaveManager::GetInt("QuestProgress");

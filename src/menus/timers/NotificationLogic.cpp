@@ -38,6 +38,11 @@ DateTime ServerTime() {
     return InternetManager::instance->serverTime;
 }
 
+/// A start that the trusted time has not reached was written under a wrong clock.
+bool LiesAhead(DateTime start) {
+    return IsTimeTrusted() && start > ServerTime();
+}
+
 /// The number in a name such as "chapter5"; 0 for any other name.
 int ChapterOf(std::string_view name) {
     constexpr std::string_view prefix = "chapter";
@@ -72,12 +77,23 @@ int NotificationLogic::SecondsLeft(const std::string& chapterName, DateTime star
 DateTime NotificationLogic::GetChapterTime(const std::string& chapterName) {
     const std::string key = StartKey(chapterName);
     if (SaveManager::HasKey(key)) {
-        if (const auto start = DateTime::ParseStored(SaveManager::GetString(key))) return *start;
+        const std::optional<DateTime> start = DateTime::ParseStored(SaveManager::GetString(key));
+        if (start && !LiesAhead(*start)) return *start;
+        if (start) return StartNowWithCuts(chapterName);
         engine::Log::Warning("The saved " + key + " is no time, so the timer starts anew");
         SaveManager::DeleteKey(key);
     }
     SetChapterTime(chapterName, false, "");
     return ServerTime();
+}
+
+DateTime NotificationLogic::StartNowWithCuts(const std::string& chapterName) {
+    const int videos = SaveManager::GetInt(chapterName + "_unlockReward");
+    const DateTime start = ServerTime().AddSeconds(-std::int64_t{cutPerVideo} * videos);
+    engine::Log::Warning("The saved " + StartKey(chapterName) +
+                         " is still to come, so the timer starts now, less its videos");
+    SetChapterTime(chapterName, true, start.ToStored());
+    return start;
 }
 
 int NotificationLogic::GetChapterDurationInSeconds(const std::string& chapterName) const {

@@ -38,6 +38,8 @@ public:
     void CloseNotification(const std::string& text);
 
 private:
+    /// Puts a start that the trusted time has not reached back to now, and gives the videos their cuts again.
+    engine::DateTime StartNowWithCuts(const std::string& chapterName);
     int SecondsLeft(const std::string& chapterName, engine::DateTime start) const;
 };
 

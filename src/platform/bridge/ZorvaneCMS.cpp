@@ -2,10 +2,36 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/device/Host.h"
 
 using namespace engine;
 
 namespace quenby {
+namespace {
+
+constexpr std::string_view objectName = "ZorvaneCMS";
+
+/// The longest text, in bytes, that each callback can need for what it does with it. Those that ignore
+/// their text are left out.
+const Host::MessageBounds callbackBounds{
+    {"onCMSReady", 16},                 // "true" or "false"
+    {"OnStartAdCallback", 64},          // a word, logged
+    {"isActionLoadedResult", 64},       // a status and an action's name
+    {"RewardFinished", 16},             // an amount
+    {"BannerAlert", 16},                // a status
+    {"VideoADAlert", 16},               // a status
+    {"InterstitialStatus", 64},         // a status and an id
+    {"ValueFromServer", 1024},          // an option, a field and a value
+    {"ReturnedValueFromServer", 1024},  // a value, an option and a field
+    {"CurrentTime", 32},                // a date and time
+    {"NativeAdsResults", 128},          // a placement's id, kept for the run
+    {"SaveToAllShared", 1024},          // logged
+    {"SetGDPR", 16},                    // a consent: one word, kept in the preferences
+    {"SetCCPA", 16},                    // the same
+    {"OnImpressionSuccess", 8192},      // an impression record of a dozen short fields
+};
+
+}  // namespace
 
 ENGINE_COMPONENT(ZorvaneCMS);
 
@@ -40,7 +66,8 @@ Ref<ZorvaneCMS> ZorvaneCMS::Instance() {
 }
 
 void ZorvaneCMS::SetUp() {
-    Owner().SetName("ZorvaneCMS");
+    Owner().SetName(std::string(objectName));
+    Host::LimitMessages(objectName, callbackBounds);
     if (trailerNewChapterLink.empty()) trailerNewChapterLink = Settings::GetString("trailerNewChapterLink");
     if (transferObjectsBetweenScenes) {
         Owner().KeepAcrossScreens();

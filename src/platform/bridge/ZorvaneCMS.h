@@ -132,6 +132,7 @@ private:
     void Report(std::string status);
     std::string ValueRequestStatus() const;
     void RememberReward(const engine::Ref<EditorScrollItem>& esi, bool discount);
+    void StartRewardVideo();
     void OnRewardReadiness(bool isReady);
     void PayReward();
     engine::Routine ReleaseRewardGuard();
@@ -140,8 +141,12 @@ private:
     void MoveToTopic(const std::string& suffix);
     void ApplyMessageValue(const std::string& key, const std::string& value);
 
+    /// A target is remembered from its request; a video started for it is paid once, and then forgotten.
+    enum class RewardState { idle, requested, playing };
+
     static inline engine::Ref<ZorvaneCMS> instance;
     bool transferObjectsBetweenScenes = true;
+    RewardState rewardState = RewardState::idle;
     /// The video was asked for an item, which may have gone since.
     bool isForItem = false;
     engine::Ref<EditorScrollItem> itemToUnlock;

@@ -59,18 +59,24 @@ void ZorvaneCMS::PlayVideoRewardFor(const Ref<EditorScrollItem>& esi, bool disco
 
 void ZorvaneCMS::PlayVideoRewardForItem(const Ref<EditorScrollItem>& esi, bool discount) {
     RememberReward(esi, discount);
-    StartCMSAction("Reward");
+    StartRewardVideo();
 }
 
 void ZorvaneCMS::RememberReward(const Ref<EditorScrollItem>& esi, bool discount) {
+    rewardState = RewardState::requested;
     isForItem = static_cast<bool>(esi);
     itemToUnlock = esi;
     isForDiscount = discount;
 }
 
+void ZorvaneCMS::StartRewardVideo() {
+    if (rewardState == RewardState::requested) rewardState = RewardState::playing;
+    StartCMSAction("Reward");
+}
+
 void ZorvaneCMS::OnRewardReadiness(bool isReady) {
     if (IsOnMenu()) {
-        if (isReady) return StartCMSAction("Reward");
+        if (isReady) return StartRewardVideo();
         if (const auto shop = ShopManager::Instance()) shop->DisplayNoAds();
     } else if (buttonToDisable) {
         buttonToDisable->Owner().SetActive(isReady);
@@ -88,8 +94,12 @@ void ZorvaneCMS::RewardFinished(const std::string& amount) {
 }
 
 void ZorvaneCMS::PayReward() {
+    if (rewardState != RewardState::playing) return Logger("No video was asked for, so nothing is paid");
+    // Forgotten first, so that whatever becomes of the payment, it is made once.
+    rewardState = RewardState::idle;
+    const Ref<EditorScrollItem> item = std::exchange(itemToUnlock, nullptr);
     if (isForItem) {
-        if (itemToUnlock) PayItem(itemToUnlock, isForDiscount);
+        if (item) PayItem(item, isForDiscount);
     } else if (isForDiscount) {
         PayQuest();
     } else {

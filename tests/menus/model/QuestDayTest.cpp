@@ -30,13 +30,14 @@ TEST_F(QuestDay, OnlyALaterDayClearsTheProgressAndTheClaim) {
     for (int step = 0; step < 3; ++step) GlobalVariables::AddQuestScore();
     SaveManager::SetInt("QuestClaimedToday", 1);
 
-    for (const int day : {10, 9, 10}) {
+    // An earlier day takes the quest as its own, and the day after it brings the next.
+    for (const int day : {10, 9, 9}) {
         EXPECT_FALSE(Establish(day, 23));
         EXPECT_EQ(currentQuest->currentProgress, 2);
         EXPECT_TRUE(currentQuest->claimed);
     }
-    EXPECT_TRUE(Establish(11, 0));
-    EXPECT_FALSE(Establish(11, 1));
+    EXPECT_TRUE(Establish(10, 0));
+    EXPECT_FALSE(Establish(10, 1));
     EXPECT_EQ(currentQuest->currentProgress, 0);
     EXPECT_FALSE(currentQuest->claimed);
 }
