@@ -86,6 +86,15 @@ TEST_F(StoryPlayer, TheEditorOnAnItemsLastLineResumesAtTheNextItem) {
     EXPECT_EQ(Story().GetCurrentLine(), "0-scene_2-2-0");
 }
 
+TEST_F(StoryPlayer, ASavedLinePastAnItemsEndGoesOnToTheNextItem) {
+    Write(Say("Me", "First") + Say("Narrator", "Second") + Say("Me", "Third"));
+    SaveManager::SetInt("currentStoryItem", 1);
+    SaveManager::SetInt("currentLine", 4);
+    Open();
+    EXPECT_EQ(Line(), "Third");
+    EXPECT_EQ(Story().GetCurrentLine(), "0-scene_2-2-0");
+}
+
 TEST_F(StoryPlayer, LeavingAsASceneEndsKeepsTheNextScene) {
     Play(Say("Me", "Last"));
     Tap();
