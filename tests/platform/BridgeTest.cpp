@@ -136,6 +136,23 @@ TEST_F(BridgeTest, AVideoLocksTheInputAndPaysOnce) {
     Keys::ReleaseAll();
 }
 
+TEST_F(BridgeTest, TheLockLeavesTheInputOfAScreenLoadedWhileItHolds) {
+    Start();
+    files.Write("Screens/Beside.xml", "<screen/>");
+    Input::TurnOffUserInteraction();
+    Screens::LoadAdditive("Beside");
+    Play(0.1);
+    EXPECT_FALSE(EventSystem::IsEnabled()) << "the screen that was locked is still showing";
+
+    LoadScreen("", "Next");
+    Play(0.1);
+    EXPECT_TRUE(EventSystem::IsEnabled());
+    EXPECT_EQ(Input::mousePosition, Input::outsite);
+    Input::TurnOnUserInteraction();
+    EXPECT_TRUE(EventSystem::IsEnabled());
+    EXPECT_FALSE(Input::overRideNeeded);
+}
+
 TEST_F(BridgeTest, AVideoThatCannotPlayPaysNothingAndGivesTheInputBack) {
     files.Write("Packed/rewardVideo.mp4", "no video");
     Start();

@@ -144,6 +144,17 @@ TEST_F(Editor, TheClassicSwitchTakesTheSecondHairColourOff) {
     EXPECT_EQ(player.Saved("AvatartHairColor2"), "5");
 }
 
+TEST_F(Editor, ASavedLookOfTwoHairColoursOpensWithTheTipsFree) {
+    player.Preset("AvatartHairColor", "5");
+    player.Preset("AvatartHairColor2", "3");
+    Open();
+    ASSERT_FALSE(player.Sees("TipsVeil"));
+    Taps({"Roots/2", "Tips/4"});
+    Commit();
+    EXPECT_EQ(player.Saved("AvatartHairColor"), "2");
+    EXPECT_EQ(player.Saved("AvatartHairColor2"), "4");
+}
+
 TEST_F(Editor, ASecondRevertAndTheBackKeyGiveTheOpeningLook) {
     Open();
     Taps({"ButtonClothes", "ButtonJackets", "Jackets/2", "ClothesColors/5"});

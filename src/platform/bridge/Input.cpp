@@ -1,6 +1,7 @@
 #include "platform/bridge/Input.h"
 
 #include "engine/device/Sensors.h"
+#include "engine/scene/Screens.h"
 #include "engine/ui/EventSystem.h"
 
 using namespace engine;
@@ -67,6 +68,13 @@ void Input::Update() {
     deviceOrientation = OrientationOf(acceleration);
     touchCount = GetMouseButton(0) ? 1 : 0;
     touches.assign(touchCount, GetTouch(0));
+}
+
+/// A screen that takes the place of the others brings its own event system, which the lock leaves alone.
+void Input::OnScreenLoaded(const ScreenInfo& screen) {
+    if (!overRideNeeded || screen.name != Screens::Active().name) return;
+    last = false;
+    EventSystem::SetEnabled(true);
 }
 
 }  // namespace quenby

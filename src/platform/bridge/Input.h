@@ -33,6 +33,7 @@ public:
 
     void SetUp() override;
     void Update() override;
+    void OnScreenLoaded(const engine::ScreenInfo& screen) override;
 
     static inline engine::Vec3 acceleration{0};
     /// Where the pointer is said to be while the input is locked.
@@ -46,7 +47,7 @@ public:
     static inline DeviceOrientation deviceOrientation = DeviceOrientation::Portrait;
 
 private:
-    /// Whether the event system was on when the lock began.
+    /// Whether the event system of the screen that was showing when the lock began was on then.
     static inline bool last = false;
 };
 

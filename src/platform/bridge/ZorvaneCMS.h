@@ -116,6 +116,8 @@ public:
     static void OnImpressionSuccess(const std::string& impressionDataJSON);
 
     std::string statusText, optionID, fieldID;
+    /// The last ad action asked for, whether or not it reached the host.
+    std::string lastAdAction;
     static inline bool cmsReady = false, bannerReady = false;
     std::string trailerNewChapterLink, newChapterDate;
     /// The unlock panel's video button, which the next readiness answer shows or hides.

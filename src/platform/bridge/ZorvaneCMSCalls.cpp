@@ -15,6 +15,7 @@ void ZorvaneCMS::GetNativeAdID() {
 }
 
 void ZorvaneCMS::StartCMSAction(const std::string& actionName) {
+    lastAdAction = actionName;
     if (Unicode::ToLower(actionName) != "reward") return;
     Report("Kliknut je StartCMSAction za " + actionName);
     CallHost("startAction", {actionName});

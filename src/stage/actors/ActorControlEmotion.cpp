@@ -11,9 +11,8 @@ constexpr char emotionRoutine[] = "ChangeEmotionWeightSmooth";
 }  // namespace
 
 void ActorControl::ChangeEmotion(std::string_view emotion) {
-    // A change that is cut short still takes effect, or its old layers would stay on for good.
     StopRoutine(emotionRoutine);
-    FinishEmotionChange();
+    isChangingEmotion = false;
 
     const auto named = GlobalEnum::GetEnumType<ActorEmotion>(emotion);
     emoCurrent = std::exchange(emoToChange, NameOf(named).empty() ? ActorEmotion::Neutral : named);
@@ -28,11 +27,13 @@ void ActorControl::ChangeEmotion(std::string_view emotion) {
     }
 }
 
+/// Kawaii, the first target, stands for no emotion where a figure has none for it.
 std::vector<std::string> ActorControl::LayersOf(ActorEmotion emotion) const {
     if (myActorData) {
         const auto layers = myActorData->dicEmoParameter.find(NameOf(emotion));
         if (layers != myActorData->dicEmoParameter.end()) return layers->second;
     }
+    if (emotion == ActorEmotion::Kawaii) return {};
     engine::Log::Warning(fmt::format("{} has no emotion \"{}\"", Owner().Name(), NameOf(emotion)));
     return myActorData ? EntryOf(myActorData->dicEmoParameter, "Neutral") : std::vector<std::string>();
 }

@@ -10,9 +10,11 @@
 #include "engine/render/Renderer.h"
 #include "localisation_sound/BackgroundMusicSwitcher.h"
 #include "localisation_sound/model/Notices.h"
+#include "platform/bridge/ZorvaneCMS.h"
 #include "stage/builder/ChapterHolder.h"
 #include "stage/director/ActorManager.h"
 #include "stage/moments/MomentHolder.h"
+#include "story/model/NextSceneRules.h"
 #include "story/model/SaveManager.h"
 #include "story/model/StoryState.h"
 #include "story/navigation/ScenaControler.h"
@@ -137,6 +139,7 @@ bool SceneCreator::Build(const std::string& sceneName) {
         CreateBackground();
         CreateMoments();
         CreateActors();
+        if (Book().GetCurrentNumOfScene() != GlobalVariables::GetStartScene()) ZorvaneCMS::ShowAd("Click");
         return true;
     } catch (const std::exception& fault) {
         GiveUp(sceneName, fault.what());

@@ -85,10 +85,10 @@ Outcome By138(Probe& probe) {
 }
 
 Outcome By143Then138(Probe& probe) {
-    const auto branch = probe.Visit("scene_143");
-    if (!branch) return std::nullopt;
-    probe.value = *branch;
-    if (probe.value == "Check1") return 0;
+    if (const auto branch = probe.Visit("scene_143")) {
+        probe.value = *branch;
+        if (probe.value == "Check1") return 0;
+    }
     const Outcome outcome = By138(probe);
     return outcome ? Outcome(1 + *outcome) : std::nullopt;
 }

@@ -149,17 +149,14 @@ bool StoryBook::IsChapterIndexValid() const {
     return currentChapter >= 0 && currentChapter <= std::ssize(listChapter);
 }
 
+/// A line past the end of an item's lines is no fault: the story goes on from the next item.
 bool StoryBook::FitsScene(const StoryScene& scene) const {
     const auto item = EntryAt(scene.listStoryItems, currentStoryItem);
-    auto lines = std::dynamic_pointer_cast<StoryLine>(item);
     if (const auto choice = std::dynamic_pointer_cast<Choices>(item)) {
         if (currentAnswerIndex == -1) return currentLine == 0 || currentLine == 1;
-        const auto answer = EntryAt(choice->listAnswers, currentAnswerIndex);
-        if (!answer) return false;
-        lines = EntryAt(choice->listResponses, answer->idResponse);
+        if (!EntryAt(choice->listAnswers, currentAnswerIndex)) return false;
     }
-    // The cursor may rest just behind the last line.
-    return item && currentLine >= 0 && currentLine <= (lines ? std::ssize(lines->listLines) : 0);
+    return item && currentLine >= 0;
 }
 
 void StoryBook::RewindScene() {

@@ -92,9 +92,8 @@ void StoryManager::Show(std::shared_ptr<Line> line) {
     if (line) {
         _textBox->ShowLine(line);
         _actorManager->SetActor(*line);
-        // Before the actions, which may move the cursor.
-        StartRoutine(SayLine());
-        return _actionManager->DoActions(line->actions);
+        _actionManager->DoActions(line->actions);
+        return StartRoutine(SayLine());
     }
     switch (Book().GetCurrentType()) {
         case StoryItemType::Choices:

@@ -64,6 +64,20 @@ TEST_F(Widgets, ATapReachesAControlUnlessSomethingStandsInTheWay) {
     }
 }
 
+TEST_F(Widgets, APressReleasedOffItsControlTapsNothing) {
+    LoadCanvas(R"(<object name="A" size="200 200"><Toggle/></object>
+                  <object name="B" at="400 0" size="200 200"><Toggle/></object>)");
+    const auto pressA = [](Vec2 release) {
+        EventSystem::Press(Vec2(0) / pixelsPerUnit);
+        EventSystem::Release(release / pixelsPerUnit);
+        return FindComponent<Toggle>("A")->IsOn();
+    };
+    EXPECT_FALSE(pressA({400, 0})) << "released on another control";
+    EXPECT_FALSE(pressA({0, 600})) << "released on nothing";
+    EXPECT_TRUE(pressA({10, 10}));
+    EXPECT_FALSE(FindComponent<Toggle>("B")->IsOn());
+}
+
 TEST_F(Widgets, ASwitchedOffEventSystemDropsThePressUnderWay) {
     LoadCanvas(R"(<object name="T" size="200 200"><Toggle/></object>)");
     EventSystem::Press({0, 0});

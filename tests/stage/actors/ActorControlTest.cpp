@@ -10,13 +10,17 @@
 #include "stage/actors/ActorControl.h"
 #include "story/model/StoryIndexFile.h"
 #include "story/model/StoryState.h"
+#include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
 namespace quenby {
 namespace {
 
 using engine::Color;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using Names = std::vector<std::string>;
 
 constexpr Color red{1, 0, 0, 1}, white;
@@ -77,12 +81,32 @@ TEST_F(ActorControlTest, EveryFigureHasOneFaceInEveryEmotion) {
     }
 }
 
-TEST_F(ActorControlTest, AnInterruptedOrUnknownEmotionLeavesNoLayerBehind) {
+TEST_F(ActorControlTest, AChangeWithinAFrameCancelsTheStepThatWaits) {
     Show("Taiven");
-    for (const char* emotion : {"Sad", "Angry", "Joy", "Joy"}) actor->ChangeEmotion(emotion);
+    actor->ChangeEmotion("Sad");
     RunFrames(2);
-    EXPECT_THAT(LayersOn(), ElementsAre("Joy"));
+    for (const char* emotion : {"Joy", "Joy"}) actor->ChangeEmotion(emotion);
+    RunFrames(2);
+    EXPECT_THAT(LayersOn(), ElementsAre("Sad"));
+}
 
+TEST_F(ActorControlTest, KawaiiHasNoLayersWhereTheFigureListsNone) {
+    GlobalVariables::Book().GetActorData("Mirsel")->dicEmoParameter.erase("Kawaii");
+    const tests::LogCapture log;
+    Show("Mirsel");
+    for (const auto& [emotion, shown] :
+         {std::pair<const char*, Names>{"Sad", {"Sad"}}, {"Kawaii", {}}, {"Joy", {"Joy"}}}) {
+        actor->ChangeEmotion(emotion);
+        RunFrames(2);
+        EXPECT_EQ(LayersOn(), shown) << emotion;
+    }
+    EXPECT_THAT(log.lines, Not(Contains(HasSubstr("Kawaii"))));
+}
+
+TEST_F(ActorControlTest, AnUnknownEmotionIsNeutral) {
+    Show("Taiven");
+    actor->ChangeEmotion("Joy");
+    RunFrames(2);
     actor->ChangeEmotion("Peckish");
     EXPECT_THAT(LayersOn(), ElementsAre("Joy"));
     actor->Owner().SetActive(false);

@@ -1,3 +1,4 @@
+#include "platform/bridge/ZorvaneCMS.h"
 #include "stage/builder/SceneContainer.h"
 #include "story/GlobalVariables.h"
 #include "story/model/SaveManager.h"
@@ -39,6 +40,15 @@ TEST_F(SceneBuilding, WhatTheNextSceneAlsoNeedsStaysOnStage) {
     EXPECT_TRUE(heroine && narrator);
     EXPECT_FALSE(background || engine::Find("Actors/Taiven") || engine::Find("Actor_Mirsel_Phone"));
     EXPECT_TRUE(engine::Find("Actors/Mirsel/Mirsel") && engine::Find("Actor_Oqa"));
+}
+
+TEST_F(SceneBuilding, EveryStorySceneButTheChaptersFirstAsksForAnAd) {
+    const auto bridge = engine::Object::Create("Bridge")->AddComponent<ZorvaneCMS>();
+    for (const auto& [place, action] : {std::pair{train, ""}, {harbour, "Click"}, {train, ""}}) {
+        bridge->lastAdAction.clear();
+        Play(Say("Me", "Hello"), place);
+        EXPECT_EQ(bridge->lastAdAction, action) << place.scene;
+    }
 }
 
 TEST_F(SceneBuilding, AChapterWithoutAStageLeadsToTheEndMenu) {

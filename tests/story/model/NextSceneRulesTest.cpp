@@ -38,6 +38,8 @@ TEST_F(SceneRules, TheNextSceneFollowsTheBranchesTaken) {
         {"143", "143=Check2", 10},
         {"144", "144=Check 143=Check1 138=CheckShivano", 11},
         {"144", "144=Check 143=Check2 138=CheckShivano", 13},
+        {"144", "144=Check 138=CheckTemaru", 12},
+        {"144", "144=Check 138=other", 14},
         {"165", "165=Check 138=139", 13},
         {"138", "138=CheckTemaru 24=25b 79b=80b", 17},
         {"138", "138=CheckShivano 24=25a 79a=80a", 16},

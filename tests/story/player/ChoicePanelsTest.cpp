@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "avatar/model/SavedLook.h"
 #include "stage/actors/ActorControl.h"
 #include "story/GlobalVariables.h"
@@ -37,6 +39,25 @@ TEST_F(ChoicePanels, TheItemAfterAResponseKeepsItsNumberAlsoAfterARestart) {
     EXPECT_EQ(Line(), "Response 0");
     ReadOn();
     EXPECT_EQ(Story().GetCurrentLine(), "0-scene_2-5-0");
+}
+
+TEST_F(ChoicePanels, ARestartInsideAnyResponseKeepsTheNumbersThatFollow) {
+    Write(Say("Me", "First") + Ask("Choices", 3) + Say("Me", "After"));
+    for (const int answer : {1, 2}) {
+        for (const int line : {0, 1}) {
+            SCOPED_TRACE(fmt::format("answer {}, line {}", answer, line));
+            SaveManager::SetInt("currentStoryItem", 1);
+            SaveManager::SetInt("currentAnswer", answer);
+            SaveManager::SetInt("currentLine", line);
+            Open();
+            if (line == 0) {
+                EXPECT_EQ(Story().GetCurrentLine(), fmt::format("0-scene_2-{}-0", 2 + answer));
+                ReadOn();
+            }
+            EXPECT_EQ(Line(), "After");
+            EXPECT_EQ(Story().GetCurrentLine(), "0-scene_2-5-0");
+        }
+    }
 }
 
 TEST_F(ChoicePanels, OneChoiceMayOpenStraightAfterAnother) {

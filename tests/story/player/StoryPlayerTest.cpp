@@ -1,4 +1,6 @@
+#include "chat_content/voice/VoiceOverManager.h"
 #include "engine/core/Unicode.h"
+#include "localisation_sound/SoundManager.h"
 #include "localisation_sound/model/ChosenLanguage.h"
 #include "story/GlobalVariables.h"
 #include "story/model/SaveManager.h"
@@ -84,6 +86,27 @@ TEST_F(StoryPlayer, TheEditorOnAnItemsLastLineResumesAtTheNextItem) {
     Open();
     EXPECT_EQ(Line(), "Back");
     EXPECT_EQ(Story().GetCurrentLine(), "0-scene_2-2-0");
+}
+
+TEST_F(StoryPlayer, ASavedLinePastAnItemsEndGoesOnToTheNextItem) {
+    Write(Say("Me", "First") + Say("Narrator", "Second") + Say("Me", "Third"));
+    SaveManager::SetInt("currentStoryItem", 1);
+    SaveManager::SetInt("currentLine", 4);
+    Open();
+    EXPECT_EQ(Line(), "Third");
+    EXPECT_EQ(Story().GetCurrentLine(), "0-scene_2-2-0");
+}
+
+TEST_F(StoryPlayer, ALineIsVoicedFromWhereItsActionsLeaveTheCursor) {
+    Play(Say("Me", "First") + Say("Me", "Mirror", "GoToEditor"));
+    const auto voices = engine::Object::Create("Voices")->AddComponent<VoiceOverManager>();
+    RunFrames(1);
+    voices->voiceOver = {{"0-scene_2-1-1", engine::AudioClip::Load("Audio/Effects/Bell")}};
+    SoundManager::voiceOverOn = true;
+    Tap();
+    Tap();
+    RunSeconds(0.15);
+    EXPECT_TRUE(SoundManager::IsVoicePlaying());
 }
 
 TEST_F(StoryPlayer, LeavingAsASceneEndsKeepsTheNextScene) {
