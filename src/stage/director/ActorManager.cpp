@@ -112,7 +112,7 @@ TextBox& ActorManager::Box() const {
 
 void ActorManager::SetActor(const Line& _line) {
     if (!GetActor(_line.actor)) {
-        Log::Error(fmt::format("Ne postoji actor : -{}-", _line.actor));
+        Log::Error(fmt::format("Ne postoji actor : -{}- ({})", _line.actor, _line.place.ToString()));
         SetTextVisible(true);
         return RevealAtOnce();
     }

@@ -129,4 +129,12 @@ std::optional<std::string> GetBranch(std::string_view nameScene) {
     return SaveManager::HasKey(key) ? std::optional(SaveManager::GetString(key)) : std::nullopt;
 }
 
+void DeleteBranch(std::string_view nameScene) {
+    SaveManager::DeleteKey(BranchKey(nameScene));
+}
+
+void DeleteFinished(std::string_view chapterName) {
+    SaveManager::DeleteKey(FinishedKey(chapterName));
+}
+
 }  // namespace quenby::GlobalVariables

@@ -34,5 +34,9 @@ int GetLastUnlockSceneIndex();
 void SetNextScene(std::string_view target);
 /// What `SetNextScene` saved for that scene.
 std::optional<std::string> GetBranch(std::string_view nameScene);
+/// Forgets the branch of that scene, for a walk that tries each.
+void DeleteBranch(std::string_view nameScene);
+/// Forgets that the chapter was finished, for the same.
+void DeleteFinished(std::string_view chapterName);
 
 }  // namespace quenby::GlobalVariables

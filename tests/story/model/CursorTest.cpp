@@ -63,7 +63,7 @@ TEST_F(Cursor, WalksThroughAChoiceWithTheItemNumbersOfTheFile) {
     ASSERT_EQ(opening->actions.size(), 3u);
     EXPECT_THAT(opening->actions[0].listParameter, ElementsAre("3", "1"));
     EXPECT_EQ(opening->actions[1].function, "");
-    EXPECT_THAT(opening->actions[2], FieldsAre("AnalitcStoryItem", ElementsAre("1", "0")));
+    EXPECT_THAT(opening->actions[2], FieldsAre("AnalitcStoryItem", ElementsAre("1", "0"), _));
     EXPECT_FALSE(book.GetNextLine());
 
     book.GetNextStoryItem();
