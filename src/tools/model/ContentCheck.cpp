@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "story/model/GeneralGlobalVariables.h"
 #include "story/model/StoryIndexFile.h"
+#include "story/model/StoryPaths.h"
 #include "story/model/StoryState.h"
 #include "tools/model/ContentChecks.h"
 
@@ -80,6 +81,13 @@ std::vector<std::string> StoryFolders(std::string_view chapter) {
     std::vector<std::string> ordered{"_usa"};
     ordered.insert(ordered.end(), folders.begin(), folders.end());
     return ordered;
+}
+
+std::optional<std::string> FileIn(std::string_view chapter, std::string_view name, std::string_view folder) {
+    const std::string english = SceneFilePath(chapter, name, "_usa");
+    const std::string path = folder == "_usa" ? english : TranslatedFilePath(chapter, name, folder);
+    if ((folder != "_usa" && path == english) || !engine::Resources::FindText(path)) return std::nullopt;
+    return path;
 }
 
 const XmlElement& EntryOf(const XmlElement& chapter, std::string_view scene) {

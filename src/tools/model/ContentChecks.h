@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "story/model/StoryChapter.h"
 #include "tools/model/ContentReport.h"
 
@@ -20,6 +22,9 @@ void CheckChat(const StoryScene& scene, const engine::XmlElement& entry, Content
 
 /// The language folders that hold a chapter's story, English first.
 std::vector<std::string> StoryFolders(std::string_view chapter);
+/// The file of the chapter that the game reads in that language folder. Nothing when there is none, or when
+/// the game reads the English one there, which stands in a folder searched earlier.
+std::optional<std::string> FileIn(std::string_view chapter, std::string_view name, std::string_view folder);
 /// The element of the index that lists the scene, or else the chapter's.
 const engine::XmlElement& EntryOf(const engine::XmlElement& chapter, std::string_view scene);
 

@@ -219,12 +219,12 @@ void CheckChapter(const StoryChapter& chapter, int position, const XmlElement& e
         const SceneCheck check{chapter, *scene, stage && record != stage->end() ? &record->second : nullptr,
                                report};
         for (const std::string& folder : StoryFolders(chapter.name)) {
-            const std::string path = SceneFilePath(chapter.name, scene->nameScene, folder);
-            if (engine::Resources::FindText(path)) {
-                CheckSceneFile(check, path);
+            if (const auto path = FileIn(chapter.name, scene->nameScene, folder)) {
+                CheckSceneFile(check, *path);
             } else if (folder == "_usa") {
+                const std::string english = SceneFilePath(chapter.name, scene->nameScene, folder);
                 report.Add(sceneEntry.place,
-                           fmt::format("{} has no file {}.xml", scene->nameScene, ResourceName(path)),
+                           fmt::format("{} has no file {}.xml", scene->nameScene, ResourceName(english)),
                            scene->nameScene);
             }
         }

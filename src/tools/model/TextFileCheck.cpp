@@ -159,13 +159,14 @@ void CheckChat(const StoryScene& scene, const XmlElement& entry, ContentReport& 
     std::map<int, std::string> used;
     CollectLines(data, "", used);
     for (const std::string& folder : StoryFolders(scene.nameChapter)) {
-        const std::string path = SceneFilePath(scene.nameChapter, scene.nameScene, folder);
-        if (const auto text = engine::Resources::LoadText(path)) {
-            CheckChatLines(used, messages, ResourceName(path) + ".txt", *text, scene.nameScene, report);
+        if (const auto path = FileIn(scene.nameChapter, scene.nameScene, folder)) {
+            CheckChatLines(used, messages, ResourceName(*path) + ".txt", *engine::Resources::LoadText(*path),
+                           scene.nameScene, report);
         } else if (folder == "_usa") {
+            const std::string english = SceneFilePath(scene.nameChapter, scene.nameScene, folder);
             report.Add(entry.place,
                        fmt::format("the chat {} has no lines: {}.txt is missing", scene.nameScene,
-                                   ResourceName(path)),
+                                   ResourceName(english)),
                        scene.nameScene);
         }
     }
@@ -175,18 +176,19 @@ void CheckTranslations(ContentReport& report) {
     for (const char* extension : {".xml", ".txt"}) {
         for (const std::string& english : engine::Resources::List(GlobalVariables::XmlPath(""), extension)) {
             if (!engine::Contains(english, "/_usa/")) continue;
-            const std::string folder = english.substr(0, english.find("/_usa/"));
-            for (const std::string& language : StoryFolders(engine::Split(folder, '/').back())) {
-                const std::string translated = engine::ReplaceAll(english, "/_usa/", "/" + language + "/");
-                if (language == "_usa" || !engine::Resources::Find(translated + extension)) continue;
+            const std::vector<std::string> pieces = engine::Split(english, '/');
+            const std::string &chapter = pieces.at(1), &name = pieces.back();
+            for (const std::string& language : StoryFolders(chapter)) {
+                const auto translated = language == "_usa" ? std::nullopt : FileIn(chapter, name, language);
+                if (!translated || !engine::Resources::Find(*translated + extension)) continue;
                 try {
                     if (std::string_view(extension) == ".xml") {
-                        CompareSceneFile(translated, english, report);
+                        CompareSceneFile(*translated, english, report);
                     } else {
-                        CompareChatLines(translated, english, report);
+                        CompareChatLines(*translated, english, report);
                     }
                 } catch (const engine::Fault& fault) {
-                    report.Add(ResourceName(translated) + extension, 0, fault.what());
+                    report.Add(ResourceName(*translated) + extension, 0, fault.what());
                 }
             }
         }
