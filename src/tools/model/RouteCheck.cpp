@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <map>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -99,39 +99,69 @@ std::string Scenes(const ChapterRoute& route) {
     return fmt::to_string(fmt::join(names, ", "));
 }
 
-/// A route that passes a mistake of its scenes' files goes wrong because of it, and is not told again.
-void Judge(const ChapterRoute& route, const engine::XmlElement& entry, ContentReport& report) {
-    const auto isFaulty = [&](const auto& scene) { return report.Concerns(scene->nameScene); };
-    if (std::ranges::any_of(route.scenes, isFaulty)) return;
-    const std::string& chapter = route.chapter->name;
-    if (route.loopsBackTo) {
-        return report.Add(entry.place,
-                          fmt::format("the route {} through chapter {} comes back to {}, and would "
-                                      "never end",
-                                      Scenes(route), chapter, route.loopsBackTo->nameScene));
+/// The routes that go wrong, by what goes wrong, in the order in which the walk meets them. A route that
+/// passes a mistake of its scenes' files goes wrong because of it, and is not told again.
+class RouteFaults {
+public:
+    void Judge(const ChapterRoute& route, const ContentReport& report) {
+        const auto isFaulty = [&](const auto& scene) { return report.Concerns(scene->nameScene); };
+        if (std::ranges::any_of(route.scenes, isFaulty)) return;
+        const std::string& chapter = route.chapter->name;
+        if (route.loopsBackTo) {
+            return Add(fmt::format("chapter {} would never end: it comes back to {} on", chapter,
+                                   route.loopsBackTo->nameScene),
+                       route);
+        }
+        if (!GlobalVariables::IsFinished(chapter)) {
+            Add(fmt::format(
+                    "chapter {} can end unfinished, and then the next chapter would not open: nothing "
+                    "marks Finished_{} on",
+                    chapter, chapter),
+                route);
+        }
     }
-    if (GlobalVariables::IsFinished(chapter)) return;
-    report.Add(entry.place,
-               fmt::format("chapter {} can end unfinished: the route {} never comes to Finished_{}, "
-                           "so the next chapter would not open",
-                           chapter, Scenes(route), chapter));
-}
+
+    /// Each fault once, at the chapter's entry in the index, with the first route that shows it.
+    void Report(const engine::XmlElement& index, ContentReport& report) const {
+        const std::vector<const engine::XmlElement*> entries = index.Children("chapter");
+        const auto& chapters = GlobalVariables::Book().listChapter;
+        for (const Fault& fault : faults) {
+            const auto position = std::ranges::find(chapters, fault.chapter) - chapters.begin();
+            if (position >= std::ssize(entries)) continue;
+            const std::string others =
+                fault.routes.size() == 1 ? "" : fmt::format(", and {} other routes", fault.routes.size() - 1);
+            report.Add(entries[position]->place,
+                       fmt::format("{} the route {}{}", fault.what, *fault.routes.begin(), others));
+        }
+    }
+
+private:
+    struct Fault {
+        std::string what;
+        std::shared_ptr<StoryChapter> chapter;
+        std::set<std::string> routes;
+    };
+
+    void Add(std::string what, const ChapterRoute& route) {
+        auto fault = std::ranges::find(faults, what, &Fault::what);
+        if (fault == faults.end()) fault = faults.insert(fault, Fault{std::move(what), route.chapter, {}});
+        fault->routes.insert(Scenes(route));
+    }
+
+    std::vector<Fault> faults;
+};
 
 }  // namespace
 
 void CheckRoutes(const engine::XmlElement& index, ContentReport& report) {
-    const std::vector<const engine::XmlElement*> entries = index.Children("chapter");
-    const auto& chapters = GlobalVariables::Book().listChapter;
-    const auto judge = [&](const ChapterRoute& route) {
-        const auto position = std::ranges::find(chapters, route.chapter) - chapters.begin();
-        if (position < std::ssize(entries)) Judge(route, *entries[position], report);
-    };
+    RouteFaults faults;
     // A scene whose files have mistakes is not played: the routes through it are not judged.
     const auto endings = [&](StoryScene& scene) {
         return report.Concerns(scene.nameScene) ? Endings{{}} : EndingsOf(scene);
     };
     GlobalVariables::ResetStory();
-    StoryWalk(endings, judge).Walk();
+    StoryWalk(endings, [&](const ChapterRoute& route) { faults.Judge(route, report); }).Walk();
+    faults.Report(index, report);
 }
 
 }  // namespace quenby::ContentChecks
