@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     const std::vector<quenby::ContentMistake> mistakes = quenby::CheckContent();
     for (const quenby::ContentMistake& mistake : mistakes) fmt::print("{}\n", quenby::ToString(mistake));
     if (mistakes.empty()) return 0;
+    std::fflush(stdout);
     fmt::print(stderr, "{} mistake{} found\n", mistakes.size(), mistakes.size() == 1 ? "" : "s");
     return 1;
 }

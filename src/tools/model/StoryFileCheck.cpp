@@ -150,19 +150,34 @@ void CheckChoice(const SceneCheck& check, const XmlElement& item) {
     }
 }
 
+/// The kinds of item that may stand at the top of a scene.
+std::string TopKinds() {
+    std::vector<std::string_view> kinds;
+    for (const std::string_view name : GlobalEnum::NamesOf<StoryItemType>()) {
+        if (Parser::CanStandAtTop(GlobalEnum::GetEnumType<StoryItemType>(name))) kinds.push_back(name);
+    }
+    return fmt::to_string(fmt::join(kinds, ", "));
+}
+
 void CheckItem(const SceneCheck& check, const XmlElement& item) {
-    const std::string type = item.AttributeOr("type", "");
-    if (!GlobalEnum::IsMember<StoryItemType>(type) ||
-        !Parser::CanStandAtTop(GlobalEnum::GetEnumType<StoryItemType>(type))) {
+    const std::string name = item.AttributeOr("type", "");
+    const auto type = GlobalEnum::IsMember<StoryItemType>(name)
+                          ? std::optional(GlobalEnum::GetEnumType<StoryItemType>(name))
+                          : std::nullopt;
+    if (!type) {
         check.Add(item.place,
-                  fmt::format("type=\"{}\" is no kind of item, so the game would stop reading {} here "
-                              "and leave out this item and all after it. The kinds are Narator, "
-                              "StoryLine, Choices, ChoicesQuest, ChoicesHairClothes and TheEnd",
-                              type, check.scene.nameScene));
+                  fmt::format("type=\"{}\" is no kind of item, so the game would stop reading {} here and "
+                              "leave out this item and all after it. The kinds are {}",
+                              name, check.scene.nameScene, TopKinds()));
+    } else if (!Parser::CanStandAtTop(*type)) {
+        check.Add(item.place,
+                  fmt::format("an item of type=\"{}\" belongs inside a choice, so the game would stop "
+                              "reading {} here and leave out this item and all after it",
+                              name, check.scene.nameScene));
     }
     for (const XmlElement* line : item.Children("line")) CheckLine(check, *line);
     for (const XmlElement* question : item.Children("question")) CheckLine(check, *question);
-    if (IsChoice(GlobalEnum::GetEnumType<StoryItemType>(type))) CheckChoice(check, item);
+    if (type && IsChoice(*type)) CheckChoice(check, item);
     for (const XmlElement* answer : item.Children("answer")) CheckCommands(check, *answer);
     for (const XmlElement* response : item.Children("storyItem")) {
         for (const XmlElement* line : response->Children("line")) CheckLine(check, *line);
