@@ -80,7 +80,7 @@ std::string PlaceOf(const ActionStory& action) {
 /// A branch that neither names a scene of the chapter nor is read by a rule ends the chapter.
 void NextScene(const Call& c) {
     const std::string& target = c.Text(0);
-    GlobalVariables::SetNextScene(target);
+    GlobalVariables::SetNextScene(target, c.action.place);
     const auto chapter = GlobalVariables::Book().GetCurrentChapter();
     const auto scene = GlobalVariables::Book().GetCurrentScene();
     if (!chapter || !scene || GlobalVariables::IsReadByRules(scene->nameScene, target) ||

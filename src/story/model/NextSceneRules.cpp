@@ -205,9 +205,15 @@ std::optional<int> Apply(std::span<const Rule> rules, Probe& probe) {
     return std::nullopt;
 }
 
-int FindScene(const StoryChapter& chapter, const std::string& id) {
-    const int index = chapter.IndexOfScene("scene_" + id);
-    Trace(index < std::ssize(chapter.listStoryScene) ? "Nasao " + id : "Nije nasao scenu");
+/// A branch that names no scene is logged with the place where it was written, when that is known.
+int FindScene(const StoryChapter& chapter, const Probe& probe) {
+    const int index = chapter.IndexOfScene("scene_" + probe.value);
+    if (index < std::ssize(chapter.listStoryScene)) {
+        Trace("Nasao " + probe.value);
+    } else {
+        const auto place = PlaceOfBranch(probe.scene, probe.value);
+        Trace(place ? fmt::format("Nije nasao scenu ({})", place->ToString()) : "Nije nasao scenu");
+    }
     return index;
 }
 
@@ -226,7 +232,7 @@ int GetNextScene() {
         if (!block.trace.empty()) Trace(block.trace);
         if (const auto result = Apply(block.rules, probe)) return *result;
     }
-    return FindScene(*Book().GetCurrentChapter(), probe.value);
+    return FindScene(*Book().GetCurrentChapter(), probe);
 }
 
 int GetStartScene() {
