@@ -27,6 +27,11 @@ public:
         GlobalVariables::storyBook = std::make_shared<StoryBook>();
         Parser::ReadXMLBook();
     }
+
+    /// What the game's own readers reported on the way, each naming its place.
+    static void ReportFaults(ContentReport& report) {
+        for (const std::string& fault : engine::Faults::Take()) report.Add("", 0, fault);
+    }
     CheckedStory(const CheckedStory&) = delete;
     ~CheckedStory() {
         GlobalVariables::storyBook.reset();
@@ -56,7 +61,9 @@ std::vector<ContentMistake> CheckContent() {
     try {
         const XmlElement index = engine::LoadXml(GlobalVariables::XmlPath("StoryBook"));
         const CheckedStory story;
+        CheckedStory::ReportFaults(report);
         CheckStory(index, report);
+        CheckedStory::ReportFaults(report);
     } catch (const engine::Fault& fault) {
         report.Add("XML/StoryBook.xml", 0, fault.what());
     }

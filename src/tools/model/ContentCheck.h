@@ -7,14 +7,15 @@ namespace quenby {
 
 /// A mistake of a writer's, where it is written, in words for a writer.
 struct ContentMistake {
-    /// Under the resource folders, such as "XML/4/_usa/scene_200.xml".
+    /// Under the resource folders, such as "XML/4/_usa/scene_200.xml". Empty when the message names the place
+    /// itself.
     std::string file;
     /// 0 when it concerns the whole file.
     int line = 0;
     std::string message;
 };
 
-/// "file:line: message".
+/// "file:line: message", or "file: message" for the whole file.
 std::string ToString(const ContentMistake& mistake);
 
 /// Checks the story of the resource folders as the game would play it: the story index, every scene and chat

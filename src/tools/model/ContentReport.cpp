@@ -9,6 +9,7 @@
 namespace quenby {
 
 std::string ToString(const ContentMistake& mistake) {
+    if (mistake.file.empty()) return mistake.message;
     if (mistake.line == 0) return fmt::format("{}: {}", mistake.file, mistake.message);
     return fmt::format("{}:{}: {}", mistake.file, mistake.line, mistake.message);
 }
