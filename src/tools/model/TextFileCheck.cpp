@@ -60,7 +60,7 @@ void CheckChatLines(const std::map<int, std::string>& used, const std::string& m
 std::string Marks(std::string_view text) {
     text = engine::Trim(text);
     if (engine::Contains(text, "image_") || engine::Contains(text, "sticker_")) return std::string(text);
-    return text.empty() ? "" : text.starts_with('#') && text.ends_with('#') ? "a thought" : "a text";
+    return text.empty() ? "no text" : text.starts_with('#') && text.ends_with('#') ? "a thought" : "a text";
 }
 
 /// The element as a translation must keep it.
