@@ -174,7 +174,7 @@ void ActionManager::DoActions(std::span<const ActionStory> actions) {
 }
 
 void ActionManager::DoAction(const ActionStory& action) {
-    if (action.function.empty()) return Log::Info("Nema akcije za ovaj deo price!!!");
+    if (action.function.empty()) return Log::Info("Nema akcije za ovaj deo price!!!" + PlaceOf(action));
     if (!FindStoryCommand(action.function))
         return Log::Error("Ne postoji HANDLER za funkciju : " + action.function + PlaceOf(action));
     commands.at(action.function)({action, *this, *_actorManager, *_storyManager});

@@ -183,12 +183,13 @@ TEST_F(Cursor, ABadItemEndsTheSceneThereAndIsReportedWithItsLine) {
 
 TEST_F(Cursor, AMistakeOfTheFileIsLoggedWithItsPlace) {
     WriteXml("1/_usa/scene_1.xml", R"(<s>
-  <storyItem type="StoryLine"><line actor="Me" emotion="Smiley">Hi</line></storyItem>
+  <storyItem type="StoryLine"><line actor="Me" emotion="Smiley" action="Vibrate#">Hi</line></storyItem>
   <storyItem type="Choice"/>
 </s>)");
     ResumeAt({0, 0, 0, -1, 0});
     EXPECT_THAT(log.lines, IsSupersetOf({"GetEnumType : _Smiley_ (Quenby/XML/1/_usa/scene_1.xml:2)",
-                                         "GetEnumType : _Choice_ (Quenby/XML/1/_usa/scene_1.xml:3)"}));
+                                         "GetEnumType : _Choice_ (Quenby/XML/1/_usa/scene_1.xml:3)",
+                                         "Action prazana string. (Quenby/XML/1/_usa/scene_1.xml:2)"}));
 
     // The lines of a chat whose messages are missing are read as a scene file, and named as they are.
     std::filesystem::remove(resources.Path() / "XML/2/_usa/scene_2.xml");
