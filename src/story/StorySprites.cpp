@@ -18,13 +18,14 @@ constexpr std::string_view noName = "null";
 
 }  // namespace
 
-Asset<Sprite> GetSpriteEmotion(std::string_view emotion, const ActorData& actor) {
+Asset<Sprite> GetSpriteEmotion(std::string_view emotion, const ActorData& actor, engine::Place place) {
     const std::string figure = engine::ReplaceAll(actor.name, "_Phone", "");
     const std::string path = fmt::format("{}/Texture/{}/{}_{}", projectName, actor.texture, figure, emotion);
     auto sprite = emotion == noName ? nullptr : Sprite::Find(path);
     if (!sprite && actor.name != "Narator" && actor.name != "Narator_Clock") {
-        engine::Log::Error(fmt::format("ERROR: Ne postoji Emo sa imenom: {}_{} u tex {}", actor.name, emotion,
-                                       actor.texture));
+        const std::string where = place.file.empty() ? "" : fmt::format(" ({})", place.ToString());
+        engine::Log::Error(fmt::format("ERROR: Ne postoji Emo sa imenom: {}_{} u tex {}{}", actor.name,
+                                       emotion, actor.texture, where));
     }
     return sprite;
 }

@@ -90,7 +90,8 @@ TEST_F(LanguageManagerTest, BadFilesLeaveTheOtherStrings) {
     Refresh("_ar");
     EXPECT_EQ(LanguageManager::updateText, "نص 105");
     EXPECT_EQ(LanguageManager::updateButton, "de 106");
-    EXPECT_THAT(log.lines, testing::ElementsAre("Error XML parssing...."));
+    EXPECT_THAT(log.lines,
+                testing::ElementsAre("Error XML parssing.... (Quenby/XML/Language/Language_ar.xml:1)"));
 }
 
 TEST_F(LanguageManagerTest, AChangeReachesTextsAndFontsAndIsSaved) {

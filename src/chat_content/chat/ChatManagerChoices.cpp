@@ -23,7 +23,7 @@ struct Command {
 
 /// The commands that act outside the chat, and so are not replayed.
 constexpr Command commands[] = {
-    {"NextScene", true, GlobalVariables::SetNextScene},
+    {"NextScene", true, [](std::string_view target) { GlobalVariables::SetNextScene(target); }},
     {"Finished", true, GlobalVariables::SetFinished},
     {"SoundOn", true,
      [](std::string_view cue) {

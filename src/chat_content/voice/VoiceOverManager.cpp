@@ -35,7 +35,7 @@ std::vector<VoicedLine> VoicedLines(const XmlElement& root) {
         ++item;
     };
     for (const XmlElement* xmlItem : root.Children("storyItem")) {
-        const auto type = GlobalEnum::GetEnumType<StoryItemType>(xmlItem->Attribute("type"));
+        const auto type = GlobalEnum::GetEnumType<StoryItemType>(xmlItem->Attribute("type"), xmlItem->place);
         if (type == StoryItemType::StoryLine) {
             addItem(xmlItem->Children("line"));
         } else if (IsChoice(type)) {

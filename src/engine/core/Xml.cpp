@@ -165,9 +165,11 @@ XmlElement ParseXml(std::string_view text, std::string_view fileName) {
 }
 
 XmlElement LoadXml(std::string_view path) {
-    const auto text = Resources::LoadText(path);
+    const auto file = Resources::FindText(path);
+    const auto text = file ? ReadFile(*file) : std::nullopt;
     if (!text) throw Fault(fmt::format("{}.xml: the file is missing", path));
-    return ParseXml(*text, fmt::format("{}.xml", path));
+    // Named by what was read, which may be a text resource of another kind.
+    return ParseXml(*text, fmt::format("{}{}", path, file->extension().string()));
 }
 
 std::string WriteXml(const XmlElement& root) {

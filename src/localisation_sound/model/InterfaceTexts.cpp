@@ -1,5 +1,6 @@
 #include "localisation_sound/model/InterfaceTexts.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/core/Log.h"
@@ -31,6 +32,12 @@ bool IsNeverShaped(std::size_t position) {
     return position >= 42 && position <= 46;
 }
 
+/// Where the entry at that position is written, or the last one when the file is shorter.
+std::string PlaceOfEntry(const engine::XmlElement& root, std::size_t position) {
+    if (root.children.empty()) return root.place.ToString();
+    return root.children[std::min(position, root.children.size() - 1)].place.ToString();
+}
+
 }  // namespace
 
 std::string& InterfaceTexts::Add(std::string_view key, std::string_view english) {
@@ -44,13 +51,30 @@ void InterfaceTexts::RefreshTexts() {
 
     std::deque<Entry>& entries = Entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i == root.children.size()) return engine::Log::Info("Error XML parssing....");
+        if (i == root.children.size()) {
+            return engine::Log::Info("Error XML parssing.... (" +
+                                     PlaceOfEntry(root, *FirstMisplacedEntry(root)) + ")");
+        }
         const std::string& text = root.children[i].text;
         entries[i].text = SpellsOutLineBreaks(i) ? engine::ReplaceAll(text, "\\n", "\n") : text;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!IsNeverShaped(i)) entries[i].text = ShapeForLanguage(entries[i].text);
     }
+}
+
+std::vector<std::string_view> InterfaceTexts::Keys() {
+    std::vector<std::string_view> keys;
+    for (const Entry& entry : Entries()) keys.push_back(entry.key);
+    return keys;
+}
+
+std::optional<std::size_t> InterfaceTexts::FirstMisplacedEntry(const engine::XmlElement& root) {
+    const std::deque<Entry>& entries = Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i == root.children.size() || root.children[i].name != entries[i].key) return i;
+    }
+    return std::nullopt;
 }
 
 std::string InterfaceTexts::Text(std::string_view key) {

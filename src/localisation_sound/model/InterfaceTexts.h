@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Xml.h"
 
 namespace quenby {
 
@@ -15,6 +19,11 @@ public:
     static void RefreshTexts();
     /// The string of that name, or else the notice of that key. Anything else is a `Fault`.
     static std::string Text(std::string_view key);
+    /// The names of the strings, in order. A file names its entries so too.
+    static std::vector<std::string_view> Keys();
+    /// The position at which a file's entries leave that order: that of the first entry of another name, or
+    /// the number of entries when the file is short. Nothing when the file holds every entry in its place.
+    static std::optional<std::size_t> FirstMisplacedEntry(const engine::XmlElement& root);
 
     static inline std::string& soundOn = Add("soundOn", "Sound ON");
     static inline std::string& soundOff = Add("soundOff", "Sound OFF");

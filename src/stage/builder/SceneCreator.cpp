@@ -92,7 +92,8 @@ engine::Routine SceneCreator::CreatingScene(std::string sceneName) {
     currentChapter = Book().GetCurrentNumOfChapter();
     co_await LoadChapterStage();
     if (!chapterReference) {
-        engine::Log::Error(fmt::format("Chapter {} has no stage", currentChapter + 1));
+        engine::Log::Error(
+            fmt::format("Chapter {} has no stage (Stages/{}.xml)", currentChapter + 1, currentChapter + 1));
         Screens::Load("EndMenu");
         co_return;
     }

@@ -10,7 +10,9 @@
 #include "platform/bridge/ZorvaneCMS.h"
 #include "stage/director/ActorManager.h"
 #include "stage/director/StagePaths.h"
+#include "stage/model/StoryCommands.h"
 #include "story/GlobalVariables.h"
+#include "story/model/NextSceneRules.h"
 #include "story/model/PricedAnswers.h"
 #include "story/model/SaveManager.h"
 #include "story/model/StoryProgress.h"
@@ -70,6 +72,25 @@ void ShowEditorButton(const Call& c) {
     ScenaControler::OfScreen()->ShowEditorButton(c.Text(0));
 }
 
+/// " (file:line)" for an action that comes from a file.
+std::string PlaceOf(const ActionStory& action) {
+    return action.place.file.empty() ? "" : fmt::format(" ({})", action.place.ToString());
+}
+
+/// A branch that neither names a scene of the chapter nor is read by a rule ends the chapter.
+void NextScene(const Call& c) {
+    const std::string& target = c.Text(0);
+    GlobalVariables::SetNextScene(target, c.action.place);
+    const auto chapter = GlobalVariables::Book().GetCurrentChapter();
+    const auto scene = GlobalVariables::Book().GetCurrentScene();
+    if (!chapter || !scene || GlobalVariables::IsReadByRules(scene->nameScene, target) ||
+        chapter->IndexOfScene("scene_" + target) < std::ssize(chapter->listStoryScene))
+        return;
+    Log::Error(fmt::format("NextScene_{}: chapter {} has no scene_{}{}", target, chapter->name, target,
+                           PlaceOf(c.action)));
+}
+
+/// By the names of `StoryCommands`, which the handlers must match one for one.
 const std::map<std::string_view, void (*)(const Call&)> commands{
     {"ChoiceBuy", ChoiceBuy},
     {"SetTaivenHelmet", [](const Call& c) { c.actors.SetHelmetTaiven(c.Text(0)); }},
@@ -109,7 +130,7 @@ const std::map<std::string_view, void (*)(const Call&)> commands{
     {"ShowEditAvatar", [](const Call& c) { c.actions.ShowEditAvatar(); }},
     {"GoToEditor", [](const Call& c) { c.story.GoToEditor(); }},
     {"ShowChapterName", [](const Call& c) { c.story.ShowChapterName(); }},
-    {"NextScene", [](const Call& c) { GlobalVariables::SetNextScene(c.Text(0)); }},
+    {"NextScene", NextScene},
     {"Finished", [](const Call& c) { GlobalVariables::SetFinished(c.Text(0)); }},
     {"SetTitle", [](const Call& c) { GlobalVariables::SetNewBlog(c.Number(0), c.Number(1)); }},
     {"LoadFBVideo", [](const Call& c) { ZorvaneCMS::LoadFbVideo(c.Text(0)); }},
@@ -146,16 +167,23 @@ void ActionManager::DoActions(std::span<const ActionStory> actions) {
         try {
             DoAction(action);
         } catch (const std::exception& fault) {
-            return Log::Error(fmt::format("The action \"{}\" failed: {}", AsWritten(action), fault.what()));
+            return Log::Error(fmt::format("The action \"{}\" failed: {}{}", AsWritten(action), fault.what(),
+                                          PlaceOf(action)));
         }
     }
 }
 
 void ActionManager::DoAction(const ActionStory& action) {
-    if (action.function.empty()) return Log::Info("Nema akcije za ovaj deo price!!!");
-    const auto command = commands.find(action.function);
-    if (command == commands.end()) return Log::Error("Ne postoji HANDLER za funkciju : " + action.function);
-    command->second({action, *this, *_actorManager, *_storyManager});
+    if (action.function.empty()) return Log::Info("Nema akcije za ovaj deo price!!!" + PlaceOf(action));
+    if (!FindStoryCommand(action.function))
+        return Log::Error("Ne postoji HANDLER za funkciju : " + action.function + PlaceOf(action));
+    commands.at(action.function)({action, *this, *_actorManager, *_storyManager});
+}
+
+std::vector<std::string_view> ActionManager::CommandNames() {
+    std::vector<std::string_view> names;
+    for (const auto& command : commands) names.push_back(command.first);
+    return names;
 }
 
 void ActionManager::AnimationActor(std::string anima) {

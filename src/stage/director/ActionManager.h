@@ -20,6 +20,9 @@ public:
     /// A missing or bad parameter is a `Fault`.
     void DoAction(const ActionStory& action);
 
+    /// The commands that have a handler here.
+    static std::vector<std::string_view> CommandNames();
+
     void AnimationActor(std::string anima);
     void ChangeClothes(const std::string& typeClothe);
     void ChangeClothesOther(const std::string& typeClothe, std::string_view actor);

@@ -112,7 +112,7 @@ TextBox& ActorManager::Box() const {
 
 void ActorManager::SetActor(const Line& _line) {
     if (!GetActor(_line.actor)) {
-        Log::Error(fmt::format("Ne postoji actor : -{}-", _line.actor));
+        Log::Error(fmt::format("Ne postoji actor : -{}- ({})", _line.actor, _line.place.ToString()));
         SetTextVisible(true);
         return RevealAtOnce();
     }
@@ -131,14 +131,15 @@ void ActorManager::ShowEmotion(const Line& line) {
     const std::string emotion(GlobalEnum::NameOf(line.emotion));
     if (data->isSkeletal) {
         const auto figure = speaker->GetComponent<ActorControl>();
-        figure->ChangeEmotion(emotion);
+        // An emotion that is no member was logged where it is written, and the puppet shows it as neutral.
+        figure->ChangeEmotion(emotion.empty() ? GlobalEnum::NameOf(ActorEmotion::Neutral) : emotion);
         if (!LineText::IsThought(line.textLine)) figure->Talk(true);
         return;
     }
     // An actor without a sheet has no face to change.
     if (data->texture.empty()) return;
     const auto face = Stage::Require(*speaker, "emotion")->GetComponent<engine::Image>();
-    const auto sprite = GlobalVariables::GetSpriteEmotion(emotion, *data);
+    const auto sprite = GlobalVariables::GetSpriteEmotion(emotion, *data, line.place);
     face->SetEnabled(sprite != nullptr);
     if (sprite) face->SetSprite(sprite);
 }

@@ -9,7 +9,10 @@
 namespace quenby {
 
 void ActionStory::SetAction(std::string_view actionFormat) {
-    if (actionFormat.empty()) return engine::Log::Error("Action prazana string.");
+    if (actionFormat.empty()) {
+        const std::string where = place.file.empty() ? "" : fmt::format(" ({})", place.ToString());
+        return engine::Log::Error("Action prazana string." + where);
+    }
     const std::vector<std::string> pieces = engine::Split(actionFormat, '_');
     function = pieces.front();
     listParameter.insert(listParameter.end(), pieces.begin() + 1, pieces.end());

@@ -42,9 +42,11 @@ Names NamesOf<ActorEmotion>() {
     return names;
 }
 
-int GetEnumType(std::string_view name, Names names) {
+int GetEnumType(std::string_view name, Names names, engine::Place place) {
     const auto found = std::ranges::find(names, name);
-    if (found == names.end()) engine::Log::Error(fmt::format("GetEnumType : _{}_", name));
+    if (found != names.end()) return static_cast<int>(found - names.begin());
+    const std::string message = fmt::format("GetEnumType : _{}_", name);
+    engine::Log::Error(place.file.empty() ? message : fmt::format("{} ({})", message, place.ToString()));
     return static_cast<int>(found - names.begin());
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string_view>
+
+#include "engine/core/Xml.h"
 
 namespace quenby {
 
@@ -25,12 +28,19 @@ using Names = std::span<const std::string_view>;
 template <class Enum>
 Names NamesOf();
 
-/// The position of `name`. One that is not there is logged, and gives the number of names.
-int GetEnumType(std::string_view name, Names names);
+/// The position of `name`. One that is not there is logged, with the place where it is written when it comes
+/// from a file, and gives the number of names.
+int GetEnumType(std::string_view name, Names names, engine::Place place = {});
 
 template <class Enum>
-Enum GetEnumType(std::string_view name) {
-    return static_cast<Enum>(GetEnumType(name, NamesOf<Enum>()));
+Enum GetEnumType(std::string_view name, engine::Place place = {}) {
+    return static_cast<Enum>(GetEnumType(name, NamesOf<Enum>(), place));
+}
+
+/// Whether the name is one of the enumeration's members.
+template <class Enum>
+bool IsMember(std::string_view name) {
+    return std::ranges::find(NamesOf<Enum>(), name) != NamesOf<Enum>().end();
 }
 
 /// Empty for a value that is no member.

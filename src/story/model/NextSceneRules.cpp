@@ -39,8 +39,23 @@ void Trace(std::string_view message) {
     engine::Log::Info(fmt::format("GlobalVariables: GetNextScene: {}", message));
 }
 
+/// The branches that the rules tell apart, by the scene that saves them.
+struct Decision {
+    std::string_view scene;
+    std::span<const std::string_view> values;
+};
+
+constexpr std::string_view after6[] = {"7a", "7b", "7c"}, after24[] = {"25a", "25b"},
+                           after70[] = {"71-0", "71-1"}, after79[] = {"80a"},
+                           after138[] = {"CheckTemaru", "CheckShivano"}, after143[] = {"Check1"};
+
+constexpr Decision decisions[] = {
+    {"scene_6", after6},    {"scene_24", after24},   {"scene_70", after70},   {"scene_79a", after79},
+    {"scene_79b", after79}, {"scene_138", after138}, {"scene_143", after143},
+};
+
 /// The position of the scene's branch among `values`; their number for any other.
-Outcome Match(Probe& probe, std::string_view scene, std::initializer_list<std::string_view> values) {
+Outcome Match(Probe& probe, std::string_view scene, std::span<const std::string_view> values) {
     const auto branch = probe.Visit(scene);
     if (!branch) return std::nullopt;
     return static_cast<int>(std::ranges::find(values, *branch) - values.begin());
@@ -51,11 +66,11 @@ Outcome Always(Probe&) {
 }
 
 Outcome By6(Probe& probe) {
-    return Match(probe, "scene_6", {"7a", "7b", "7c"});
+    return Match(probe, "scene_6", after6);
 }
 
 Outcome By24(Probe& probe) {
-    return Match(probe, "scene_24", {"25a"});
+    return Match(probe, "scene_24", std::span(after24).first(1));
 }
 
 Outcome By24Logged(Probe& probe) {
@@ -64,30 +79,30 @@ Outcome By24Logged(Probe& probe) {
 }
 
 Outcome By24Exactly(Probe& probe) {
-    return Match(probe, "scene_24", {"25a", "25b"});
+    return Match(probe, "scene_24", after24);
 }
 
 Outcome By70(Probe& probe) {
-    return Match(probe, "scene_70", {"71-0", "71-1"});
+    return Match(probe, "scene_70", after70);
 }
 
 Outcome By24Then79(Probe& probe) {
     const auto branch = probe.Visit("scene_24");
     if (!branch) return std::nullopt;
     probe.value = *branch;
-    if (probe.value == "25a") return Match(probe, "scene_79a", {"80a"});
-    if (probe.value == "25b") return Match(probe, "scene_79b", {"80a"});
+    if (probe.value == after24[0]) return Match(probe, "scene_79a", after79);
+    if (probe.value == after24[1]) return Match(probe, "scene_79b", after79);
     return std::nullopt;
 }
 
 Outcome By138(Probe& probe) {
-    return Match(probe, "scene_138", {"CheckTemaru", "CheckShivano"});
+    return Match(probe, "scene_138", after138);
 }
 
 Outcome By143Then138(Probe& probe) {
     if (const auto branch = probe.Visit("scene_143")) {
         probe.value = *branch;
-        if (probe.value == "Check1") return 0;
+        if (probe.value == after143[0]) return 0;
     }
     const Outcome outcome = By138(probe);
     return outcome ? Outcome(1 + *outcome) : std::nullopt;
@@ -190,9 +205,15 @@ std::optional<int> Apply(std::span<const Rule> rules, Probe& probe) {
     return std::nullopt;
 }
 
-int FindScene(const StoryChapter& chapter, const std::string& id) {
-    const int index = chapter.IndexOfScene("scene_" + id);
-    Trace(index < std::ssize(chapter.listStoryScene) ? "Nasao " + id : "Nije nasao scenu");
+/// A branch that names no scene is logged with the place where it was written, when that is known.
+int FindScene(const StoryChapter& chapter, const Probe& probe) {
+    const int index = chapter.IndexOfScene("scene_" + probe.value);
+    if (index < std::ssize(chapter.listStoryScene)) {
+        Trace("Nasao " + probe.value);
+    } else {
+        const auto place = PlaceOfBranch(probe.scene, probe.value);
+        Trace(place ? fmt::format("Nije nasao scenu ({})", place->ToString()) : "Nije nasao scenu");
+    }
     return index;
 }
 
@@ -211,7 +232,7 @@ int GetNextScene() {
         if (!block.trace.empty()) Trace(block.trace);
         if (const auto result = Apply(block.rules, probe)) return *result;
     }
-    return FindScene(*Book().GetCurrentChapter(), probe.value);
+    return FindScene(*Book().GetCurrentChapter(), probe);
 }
 
 int GetStartScene() {
@@ -219,6 +240,13 @@ int GetStartScene() {
     if (!chapter) return 0;
     Probe probe{chapter->name};
     return Apply(startRules, probe).value_or(0);
+}
+
+bool IsReadByRules(std::string_view nameScene, std::string_view value) {
+    if (std::ranges::find(blocks, value, &Block::value) != std::end(blocks)) return true;
+    const auto decision = std::ranges::find(decisions, nameScene, &Decision::scene);
+    return decision != std::end(decisions) &&
+           std::ranges::find(decision->values, value) != decision->values.end();
 }
 
 std::vector<std::string> GetNextActionsForScene(std::string_view nameScene) {

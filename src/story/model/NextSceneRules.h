@@ -12,6 +12,9 @@ int GetNextScene();
 /// The scene at which the chapter begins.
 int GetStartScene();
 
+/// Whether the rules read a branch of that value saved by that scene, rather than take it for a scene's id.
+bool IsReadByRules(std::string_view nameScene, std::string_view value);
+
 /// Branches are known only once they are taken, so this is always a `Fault`.
 std::vector<std::string> GetNextActionsForScene(std::string_view nameScene);
 

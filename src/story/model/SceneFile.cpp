@@ -40,7 +40,8 @@ void LogAt(const XmlElement& element, std::string_view message) {
 std::vector<ActionStory> GetActions(const XmlElement& element) {
     std::vector<ActionStory> actions;
     if (const engine::XmlAttribute* attribute = element.FindAttribute("action")) {
-        for (const std::string& piece : engine::Split(attribute->value, '#')) actions.emplace_back(piece);
+        for (const std::string& piece : engine::Split(attribute->value, '#'))
+            actions.emplace_back(piece, attribute->place);
     }
     return actions;
 }
@@ -49,8 +50,9 @@ std::shared_ptr<Line> GetLine(const XmlElement& xmlLine) {
     return std::make_shared<Line>(
         Line{.textLine = xmlLine.WholeText(),
              .actor = xmlLine.Attribute("actor"),
-             .emotion = GlobalEnum::GetEnumType<ActorEmotion>(xmlLine.Attribute("emotion")),
-             .actions = GetActions(xmlLine)});
+             .emotion = GlobalEnum::GetEnumType<ActorEmotion>(xmlLine.Attribute("emotion"), xmlLine.place),
+             .actions = GetActions(xmlLine),
+             .place = xmlLine.place});
 }
 
 /// The scene reports itself to analytics through the opening line of its first item.
@@ -101,12 +103,12 @@ std::shared_ptr<Choices> GetChoices(const XmlElement& xmlItem, StoryItemType typ
 
 /// Empty for a type that cannot stand at the top of a scene.
 std::shared_ptr<StoryItem> GetItem(const XmlElement& xmlItem, StoryItemType type) {
+    if (!CanStandAtTop(type)) return nullptr;
     if (IsChoice(type)) {
         const auto choice = GetChoices(xmlItem, type);
         MarkOpeningLine(*choice->question);
         return choice;
     }
-    if (type != StoryItemType::Narator && type != StoryItemType::StoryLine) return nullptr;
     const auto item = type == StoryItemType::Narator ? GetNarator(xmlItem) : GetStoryLine(xmlItem);
     if (!item->listLines.empty()) MarkOpeningLine(*item->listLines.front());
     return item;
@@ -115,7 +117,7 @@ std::shared_ptr<StoryItem> GetItem(const XmlElement& xmlItem, StoryItemType type
 void ReadItems(const XmlElement& root, StoryScene& scene) {
     for (const XmlElement* xmlItem : root.Children("storyItem")) {
         const std::string& typeName = xmlItem->Attribute("type");
-        const auto type = GlobalEnum::GetEnumType<StoryItemType>(typeName);
+        const auto type = GlobalEnum::GetEnumType<StoryItemType>(typeName, xmlItem->place);
         if (type == StoryItemType::TheEnd) {
             Log::Info("Preskacemo THE END, sekciju, ipak nam nije potrebna");
             continue;
@@ -134,6 +136,11 @@ bool HoldsText(const XmlElement& xmlItem, std::string_view childName, std::strin
 }
 
 }  // namespace
+
+bool CanStandAtTop(StoryItemType type) {
+    return IsChoice(type) || type == StoryItemType::Narator || type == StoryItemType::StoryLine ||
+           type == StoryItemType::TheEnd;
+}
 
 void ReadXMLScene(StoryScene& tempScene) {
     if (tempScene.IsBlog()) return;

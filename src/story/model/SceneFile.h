@@ -8,6 +8,8 @@ namespace quenby::Parser {
 inline std::string sceneName;
 inline int storyItemNum = 0;
 
+/// Whether an item of that type may stand at the top of a scene's file. "TheEnd" may, and is left out.
+bool CanStandAtTop(StoryItemType type);
 /// Fills an empty scene from its file in the story's language; blog entries and chat scenes stay empty. A
 /// missing file is logged. An authoring error is reported as a fault and ends the reading; the items before
 /// it stay.

@@ -37,7 +37,8 @@ void ReadScenes(const XmlElement& xmlChapter, StoryChapter& chapter) {
 void AddChapter(const XmlElement& xmlChapter, StoryBook& book) {
     const auto chapter = std::make_shared<StoryChapter>();
     chapter->name = xmlChapter.Attribute("name");
-    const auto authored = GlobalEnum::GetEnumType<ChapterStatus>(xmlChapter.Attribute("state"));
+    const auto authored =
+        GlobalEnum::GetEnumType<ChapterStatus>(xmlChapter.Attribute("state"), xmlChapter.place);
     chapter->state = authored;
     chapter->dicNameLanguages = GetNames(xmlChapter.Child("nameLanguages"));
 

@@ -15,6 +15,8 @@ struct Line {
     std::string actor = "me";
     ActorEmotion emotion = ActorEmotion::Neutral;
     std::vector<ActionStory> actions;
+    /// Where the line is written.
+    engine::Place place;
 };
 
 /// A step of a scene: narration, a run of lines, or a choice.

@@ -44,6 +44,17 @@ std::string BranchKey(std::string_view nameScene) {
     return fmt::format("NextScene_{}", nameScene);
 }
 
+struct WrittenBranch {
+    std::string value;
+    engine::Place place;
+};
+
+/// By scene; a branch saved in an earlier run has no place here.
+TextMap<WrittenBranch>& BranchPlaces() {
+    static TextMap<WrittenBranch> places;
+    return places;
+}
+
 }  // namespace
 
 void MoveStoryTo(int chapter, int scene) {
@@ -117,16 +128,33 @@ int GetLastUnlockSceneIndex() {
     return static_cast<int>(chapters.size()) - 1;
 }
 
-void SetNextScene(std::string_view target) {
+void SetNextScene(std::string_view target, engine::Place place) {
     const auto scene = Book().GetCurrentScene();
     if (!scene) throw engine::Fault(fmt::format("there is no current scene to lead to \"{}\"", target));
     SaveManager::SetString(BranchKey(scene->nameScene), target);
     SaveManager::Save();
+    BranchPlaces()[scene->nameScene] = {std::string(target), place};
+}
+
+std::optional<engine::Place> PlaceOfBranch(std::string_view nameScene, std::string_view value) {
+    const auto written = BranchPlaces().find(nameScene);
+    if (written == BranchPlaces().end() || written->second.value != value ||
+        written->second.place.file.empty())
+        return std::nullopt;
+    return written->second.place;
 }
 
 std::optional<std::string> GetBranch(std::string_view nameScene) {
     const std::string key = BranchKey(nameScene);
     return SaveManager::HasKey(key) ? std::optional(SaveManager::GetString(key)) : std::nullopt;
+}
+
+void DeleteBranch(std::string_view nameScene) {
+    SaveManager::DeleteKey(BranchKey(nameScene));
+}
+
+void DeleteFinished(std::string_view chapterName) {
+    SaveManager::DeleteKey(FinishedKey(chapterName));
 }
 
 }  // namespace quenby::GlobalVariables

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Xml.h"
 #include "story/model/GlobalEnum.h"
 
 /// How far the player has come, as it is saved: the position, the chapters' states and the branches taken.
@@ -30,9 +31,16 @@ int GetLastFinishedChapter();
 /// The last chapter of the open run that begins with the first.
 int GetLastUnlockSceneIndex();
 
-/// Saves the branch that the current scene ends in: a scene's id or a rule value.
-void SetNextScene(std::string_view target);
+/// Saves the branch that the current scene ends in: a scene's id or a rule value. The place where it is
+/// written is remembered for this run.
+void SetNextScene(std::string_view target, engine::Place place = {});
 /// What `SetNextScene` saved for that scene.
 std::optional<std::string> GetBranch(std::string_view nameScene);
+/// Where the scene's branch of that value was written in this run, if it is known.
+std::optional<engine::Place> PlaceOfBranch(std::string_view nameScene, std::string_view value);
+/// Forgets the branch of that scene, for a walk that tries each.
+void DeleteBranch(std::string_view nameScene);
+/// Forgets that the chapter was finished, for the same.
+void DeleteFinished(std::string_view chapterName);
 
 }  // namespace quenby::GlobalVariables

@@ -1,7 +1,5 @@
 #include "tools/panel/HelpTest.h"
 
-#include <set>
-
 #include <fmt/format.h>
 
 #include "chat_content/packages/ContentBundleManager.h"
@@ -20,6 +18,7 @@
 #include "story/model/StoryProgress.h"
 #include "story/model/StoryState.h"
 #include "story/navigation/ScenaControler.h"
+#include "tools/model/StoryWalk.h"
 #include "tools/model/TesterMode.h"
 
 namespace quenby {
@@ -50,11 +49,11 @@ std::shared_ptr<StoryScene> SceneAt(int chapterIndex, int sceneIndex) {
     return chapter ? EntryAt(chapter->listStoryScene, sceneIndex) : nullptr;
 }
 
-void WalkChapter(std::shared_ptr<StoryScene> scene) {
-    std::set<std::shared_ptr<StoryScene>> visited;
-    for (; scene && visited.insert(scene).second; scene = Book().GetNextScene())
+void LogRoute(const ChapterRoute& route) {
+    for (const auto& scene : route.scenes)
         Log::Info(fmt::format("Chapter: {}| Scene: {}", scene->nameChapter, scene->nameScene));
-    if (scene) Log::Warning(fmt::format("The saved branches lead back to {}", scene->nameScene));
+    if (route.loopsBackTo)
+        Log::Warning(fmt::format("The saved branches lead back to {}", route.loopsBackTo->nameScene));
 }
 
 }  // namespace
@@ -178,10 +177,7 @@ void HelpTest::ResetSaveManager() {
 void HelpTest::TestNextScene() {
     GlobalVariables::SetStoryBook();
     GlobalVariables::ResetStory();
-    while (const auto first = Book().GetCurrentScene()) {
-        WalkChapter(first);
-        Book().GetNextChapter();
-    }
+    StoryWalk(nullptr, LogRoute).Walk();
 }
 
 void HelpTest::SaveScreenShoot() {

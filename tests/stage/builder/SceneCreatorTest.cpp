@@ -55,6 +55,7 @@ TEST_F(SceneBuilding, AChapterWithoutAStageLeadsToTheEndMenu) {
     files.Write("Stages/1.xml", "<screen/>");
     Play(Say("Me", "Hello"));
     EXPECT_EQ(engine::Screens::Active().name, "EndMenu");
+    EXPECT_TRUE(WasLogged("Chapter 1 has no stage (Stages/1.xml)"));
 }
 
 TEST_F(SceneBuilding, ASceneWithoutAFileLeadsHomeAndKeepsThePosition) {

@@ -166,6 +166,16 @@ TEST_F(StoryActions, OnlyABadParameterEndsTheList) {
     EXPECT_TRUE(Tap());
 }
 
+TEST_F(StoryActions, AMistakenCommandIsLoggedWithItsFileAndLine) {
+    Expect({
+        {"Finishd_3", Logged("Ne postoji HANDLER za funkciju : Finishd (Quenby/XML/3/_usa/scene_27.xml:1)")},
+        {"NextScene_2O1",
+         Logged("NextScene_2O1: chapter 3 has no scene_2O1 (Quenby/XML/3/_usa/scene_27.xml:1)")},
+        {"ClockSet_7",
+         Logged("failed: the action \"ClockSet\" lacks its parameter 2 (Quenby/XML/3/_usa/scene_27.xml:1)")},
+    });
+}
+
 TEST_F(StoryActions, LeavingAtASilencedLineBringsTheSoundBack) {
     Play(Say("Me", "Fainting", "SoundMaster_Off"));
     Click("ButtonMainMenu");

@@ -63,7 +63,7 @@ TEST_F(Cursor, WalksThroughAChoiceWithTheItemNumbersOfTheFile) {
     ASSERT_EQ(opening->actions.size(), 3u);
     EXPECT_THAT(opening->actions[0].listParameter, ElementsAre("3", "1"));
     EXPECT_EQ(opening->actions[1].function, "");
-    EXPECT_THAT(opening->actions[2], FieldsAre("AnalitcStoryItem", ElementsAre("1", "0")));
+    EXPECT_THAT(opening->actions[2], FieldsAre("AnalitcStoryItem", ElementsAre("1", "0"), _));
     EXPECT_FALSE(book.GetNextLine());
 
     book.GetNextStoryItem();
@@ -179,6 +179,23 @@ TEST_F(Cursor, ABadItemEndsTheSceneThereAndIsReportedWithItsLine) {
         EXPECT_THAT(log.lines, Contains(HasSubstr("scene_1.xml:2"))) << bad;
         EXPECT_EQ(Book().GetCurrentScene()->listStoryItems.size(), 1u) << bad;
     }
+}
+
+TEST_F(Cursor, AMistakeOfTheFileIsLoggedWithItsPlace) {
+    WriteXml("1/_usa/scene_1.xml", R"(<s>
+  <storyItem type="StoryLine"><line actor="Me" emotion="Smiley" action="Vibrate#">Hi</line></storyItem>
+  <storyItem type="Choice"/>
+</s>)");
+    ResumeAt({0, 0, 0, -1, 0});
+    EXPECT_THAT(log.lines, IsSupersetOf({"GetEnumType : _Smiley_ (Quenby/XML/1/_usa/scene_1.xml:2)",
+                                         "GetEnumType : _Choice_ (Quenby/XML/1/_usa/scene_1.xml:3)",
+                                         "Action prazana string. (Quenby/XML/1/_usa/scene_1.xml:2)"}));
+
+    // The lines of a chat whose messages are missing are read as a scene file, and named as they are.
+    std::filesystem::remove(resources.Path() / "XML/2/_usa/scene_2.xml");
+    WriteXml("2/_usa/scene_2.txt", "Hi!\nHello.\n");
+    ResumeAt({1, 0, 0, -1, 0});
+    EXPECT_THAT(engine::Faults::Take(), ElementsAre(HasSubstr("Quenby/XML/2/_usa/scene_2.txt:")));
 }
 
 TEST_F(Cursor, ChatScenesAndMissingFilesGiveNoItems) {

@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "story/model/NextSceneRules.h"
 #include "story/model/SaveManager.h"
+#include "story/model/StoryProgress.h"
 #include "story/model/StoryState.h"
 #include "support/StoryTest.h"
 
@@ -54,6 +55,28 @@ TEST_F(SceneRules, TheNextSceneFollowsTheBranchesTaken) {
         Decide(branches);
         EXPECT_EQ(GetNextScene(), next) << branches;
     }
+}
+
+TEST_F(SceneRules, KnowTheValuesThatTheyRead) {
+    EXPECT_TRUE(IsReadByRules("scene_6", "7b"));
+    EXPECT_TRUE(IsReadByRules("scene_79b", "80a"));
+    EXPECT_TRUE(IsReadByRules("scene_30", "Check"));
+    EXPECT_FALSE(IsReadByRules("scene_6", "25a"));
+    EXPECT_FALSE(IsReadByRules("scene_24", "25c"));
+}
+
+TEST_F(SceneRules, ABranchToNoSceneIsLoggedWhereItWasWritten) {
+    WriteStory({"1 2 3"});
+    Restart();
+    SetNextScene("2O1", {"XML/1/_usa/scene_1.xml", 7});
+    EXPECT_EQ(GetNextScene(), 3);
+    EXPECT_THAT(log.lines,
+                Contains("GlobalVariables: GetNextScene: Nije nasao scenu (XML/1/_usa/scene_1.xml:7)"));
+
+    // A branch saved in an earlier run, or by a chat, has no place.
+    Decide("1=2O2");
+    EXPECT_EQ(GetNextScene(), 3);
+    EXPECT_THAT(log.lines, Contains("GlobalVariables: GetNextScene: Nije nasao scenu"));
 }
 
 TEST_F(SceneRules, AChapterStartsWhereEarlierBranchesLead) {

@@ -1,4 +1,5 @@
 #include "chat_content/voice/VoiceOverManager.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
 #include "localisation_sound/SoundManager.h"
 #include "localisation_sound/model/ChosenLanguage.h"
@@ -27,13 +28,28 @@ TEST_F(StoryPlayer, ATapEveryFrameShowsEachLineWholeAndOnce) {
         RunFrames(1);
     }
     EXPECT_THAT(read, ElementsAre("One", "Two", "Three", "Four", "Five", "Six", "Seven", "", "Nine"));
-    EXPECT_TRUE(WasLogged("Ne postoji actor : -Nobody-"));
+    EXPECT_TRUE(WasLogged("Ne postoji actor : -Nobody- (Quenby/XML/1/_usa/scene_2.xml:1)"));
 
     // Nothing of the old scene takes a tap while the next is built.
     for (int frame = 0; frame < 38; ++frame, RunFrames(1)) ASSERT_FALSE(Tap());
     RunSeconds(1);
     EXPECT_EQ(Story().GetCurrentLine(), "0-scene_3-0-0");
     EXPECT_NE(Line(), "");
+}
+
+TEST_F(StoryPlayer, AnEmotionThatIsNoneIsLoggedOnlyWithItsPlace) {
+    const auto smiley = [](std::string_view actor) {
+        return engine::ReplaceAll(Say(actor, std::string(actor) + " smiles"), "Neutral", "Smiley") + "\n";
+    };
+    Play(smiley("Mirsel") + smiley("Oqa"), street);
+    ReadOn();
+    RunSeconds(0.3);
+    EXPECT_THAT(log.lines,
+                testing::IsSupersetOf({"GetEnumType : _Smiley_ (Quenby/XML/1/_usa/scene_3.xml:1)",
+                                       "GetEnumType : _Smiley_ (Quenby/XML/1/_usa/scene_3.xml:2)"}));
+    EXPECT_TRUE(WasLogged(
+        "ERROR: Ne postoji Emo sa imenom: Oqa_ u tex Actors/Oqa (Quenby/XML/1/_usa/scene_3.xml:2)"));
+    EXPECT_FALSE(WasLogged("GetEnumType : __"));
 }
 
 TEST_F(StoryPlayer, EachKindOfLineHasItsBubble) {

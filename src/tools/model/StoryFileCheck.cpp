@@ -1,0 +1,255 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Fault.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
+#include "stage/model/StoryCommands.h"
+#include "story/model/NextSceneRules.h"
+#include "story/model/SceneFile.h"
+#include "story/model/StoryPaths.h"
+#include "story/model/StoryState.h"
+#include "tools/model/ContentChecks.h"
+#include "tools/model/StageRecords.h"
+
+namespace quenby::ContentChecks {
+namespace {
+
+using engine::XmlElement;
+
+/// One scene file being checked.
+struct SceneCheck {
+    const StoryChapter& chapter;
+    const StoryScene& scene;
+    const StageRecord* stage;
+    ContentReport& report;
+
+    void Add(engine::Place place, std::string message) const {
+        report.Add(place, std::move(message), scene.nameScene);
+    }
+};
+
+std::string Listed(GlobalEnum::Names names) {
+    return fmt::to_string(fmt::join(names, ", "));
+}
+
+/// The command of that name that is spelt most alike, when one is near enough to be meant.
+std::optional<std::string_view> NearestCommand(std::string_view name) {
+    const auto distance = [](std::string_view a, std::string_view b) {
+        std::vector<std::size_t> row(b.size() + 1);
+        for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+        for (std::size_t i = 1; i <= a.size(); ++i) {
+            std::size_t diagonal = row[0];
+            row[0] = i;
+            for (std::size_t j = 1; j <= b.size(); ++j) {
+                const std::size_t above = row[j];
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+                diagonal = above;
+            }
+        }
+        return row[b.size()];
+    };
+    const auto nearest = std::ranges::min_element(
+        StoryCommands(), {}, [&](const StoryCommand& command) { return distance(name, command.name); });
+    if (distance(name, nearest->name) > 2) return std::nullopt;
+    return nearest->name;
+}
+
+void CheckNextScene(const SceneCheck& check, const ActionStory& action) {
+    const std::string& target = action.listParameter.front();
+    if (GlobalVariables::IsReadByRules(check.scene.nameScene, target) ||
+        check.chapter.IndexOfScene("scene_" + target) < std::ssize(check.chapter.listStoryScene))
+        return;
+    check.Add(action.place,
+              fmt::format("NextScene_{}: chapter {} has no scene_{}, so the chapter would end here, "
+                          "unfinished",
+                          target, check.chapter.name, target));
+}
+
+void CheckCommand(const SceneCheck& check, std::string_view written, engine::Place place) {
+    if (written.empty()) {
+        return check.Add(place, "an empty command: two \"#\" stand together, or one at an end of the action");
+    }
+    const ActionStory action(written, place);
+    const StoryCommand* command = FindStoryCommand(action.function);
+    if (!command) {
+        const auto meant = NearestCommand(action.function);
+        return check.Add(
+            place, fmt::format("\"{}\" is no command, so \"{}\" would do nothing{}", action.function, written,
+                               meant ? fmt::format(" (is \"{}\" meant?)", *meant) : ""));
+    }
+    if (const auto mistake = ParameterMistake(*command, action)) {
+        return check.Add(place, fmt::format("{}: {}", written, *mistake));
+    }
+    if (action.function == "NextScene") CheckNextScene(check, action);
+}
+
+void CheckCommands(const SceneCheck& check, const XmlElement& element) {
+    if (const engine::XmlAttribute* attribute = element.FindAttribute("action")) {
+        for (const std::string& written : engine::Split(attribute->value, '#'))
+            CheckCommand(check, written, attribute->place);
+    }
+}
+
+void CheckSpeaker(const SceneCheck& check, const XmlElement& line) {
+    const engine::XmlAttribute* actor = line.FindAttribute("actor");
+    if (!actor) return check.Add(line.place, fmt::format("the <{}> names no actor", line.name));
+    if (!GlobalVariables::Book().GetActorData(actor->value)) {
+        return check.Add(actor->place,
+                         fmt::format("{} is no actor of the story (XML/StoryBook.xml), so the line "
+                                     "would play with no change of speaker",
+                                     actor->value));
+    }
+    if (check.stage && actor->value != "Narator" && !check.stage->actors.contains(actor->value)) {
+        check.Add(
+            actor->place,
+            fmt::format("{} does not stand on the stage of {} ({}), so the line would play "
+                        "with no change of speaker",
+                        actor->value, check.scene.nameScene, ResourceName(check.stage->place.ToString())));
+    }
+}
+
+void CheckLine(const SceneCheck& check, const XmlElement& line) {
+    CheckSpeaker(check, line);
+    const engine::XmlAttribute* emotion = line.FindAttribute("emotion");
+    if (!emotion) {
+        check.Add(
+            line.place,
+            fmt::format("the <{}> has no emotion, so the rest of the scene would be left out", line.name));
+    } else if (!GlobalEnum::IsMember<ActorEmotion>(emotion->value)) {
+        check.Add(
+            emotion->place,
+            fmt::format("emotion=\"{}\" is no emotion, so the speaker's face would not change. The emotions "
+                        "are {}",
+                        emotion->value, Listed(GlobalEnum::NamesOf<ActorEmotion>())));
+    }
+    CheckCommands(check, line);
+}
+
+/// A choice has its question, and each answer leads to one of its responses.
+void CheckChoice(const SceneCheck& check, const XmlElement& item) {
+    if (!item.FindChild("question"))
+        check.Add(item.place, "the choice has no <question>, so the rest of the scene would be left out");
+    const auto responses = std::ssize(item.Children("storyItem"));
+    for (const XmlElement* response : item.Children("storyItem")) {
+        if (!engine::TryParseInt(response->AttributeOr("index", "")))
+            check.Add(response->place,
+                      "the response has no index=\"N\", so the rest of the scene would be left out");
+    }
+    for (const XmlElement* answer : item.Children("answer")) {
+        const auto response = engine::TryParseInt(answer->AttributeOr("idResponse", ""));
+        if (!response) {
+            check.Add(answer->place,
+                      "the answer has no idResponse=\"N\", so the rest of the scene would be left out");
+        } else if (*response < 0 || *response >= responses) {
+            check.Add(answer->place, fmt::format("idResponse=\"{}\" leads to no response: the choice has {}, "
+                                                 "counted from 0",
+                                                 *response, responses));
+        }
+    }
+}
+
+/// The kinds of item that may stand at the top of a scene.
+std::string TopKinds() {
+    std::vector<std::string_view> kinds;
+    for (const std::string_view name : GlobalEnum::NamesOf<StoryItemType>()) {
+        if (Parser::CanStandAtTop(GlobalEnum::GetEnumType<StoryItemType>(name))) kinds.push_back(name);
+    }
+    return fmt::to_string(fmt::join(kinds, ", "));
+}
+
+void CheckItem(const SceneCheck& check, const XmlElement& item) {
+    const std::string name = item.AttributeOr("type", "");
+    const auto type = GlobalEnum::IsMember<StoryItemType>(name)
+                          ? std::optional(GlobalEnum::GetEnumType<StoryItemType>(name))
+                          : std::nullopt;
+    if (!type) {
+        check.Add(item.place,
+                  fmt::format("type=\"{}\" is no kind of item, so the game would stop reading {} here and "
+                              "leave out this item and all after it. The kinds are {}",
+                              name, check.scene.nameScene, TopKinds()));
+    } else if (!Parser::CanStandAtTop(*type)) {
+        check.Add(item.place,
+                  fmt::format("an item of type=\"{}\" belongs inside a choice, so the game would stop "
+                              "reading {} here and leave out this item and all after it",
+                              name, check.scene.nameScene));
+    }
+    for (const XmlElement* line : item.Children("line")) CheckLine(check, *line);
+    for (const XmlElement* question : item.Children("question")) CheckLine(check, *question);
+    if (type && IsChoice(*type)) CheckChoice(check, item);
+    for (const XmlElement* answer : item.Children("answer")) CheckCommands(check, *answer);
+    for (const XmlElement* response : item.Children("storyItem")) {
+        for (const XmlElement* line : response->Children("line")) CheckLine(check, *line);
+    }
+}
+
+void CheckSceneFile(const SceneCheck& check, const std::string& path) {
+    try {
+        const XmlElement root = engine::LoadXml(path);
+        for (const XmlElement* item : root.Children("storyItem")) CheckItem(check, *item);
+    } catch (const engine::Fault& fault) {
+        check.report.Add(path + ".xml", 0, fault.what(), check.scene.nameScene);
+    }
+}
+
+/// A stage scene that has the lines of a chat, but not its messages, is read as a scene file, and fails.
+bool LacksItsMessages(const StoryScene& scene, const XmlElement& entry, ContentReport& report) {
+    const auto english =
+        engine::Resources::FindText(SceneFilePath(scene.nameChapter, scene.nameScene, "_usa"));
+    if (!english || english->extension() != ".txt") return false;
+    report.Add(
+        entry.place,
+        fmt::format("{} has the lines of a chat ({}) but not its messages ({}.json), so it would be read "
+                    "as a scene file, and fail",
+                    scene.nameScene,
+                    ResourceName(SceneFilePath(scene.nameChapter, scene.nameScene, "_usa")) + ".txt",
+                    ResourceName(ChatFilePath(scene.nameChapter, scene.nameScene))),
+        scene.nameScene);
+    return true;
+}
+
+}  // namespace
+
+void CheckChapter(const StoryChapter& chapter, int position, const XmlElement& entry, ContentReport& report) {
+    const auto stage = ReadStageRecords(position + 1, report);
+    bool hasStageScene = false;
+    for (const auto& scene : chapter.listStoryScene) {
+        if (scene->IsBlog()) continue;
+        const XmlElement& sceneEntry = EntryOf(entry, scene->nameScene);
+        if (GlobalVariables::IsChatScene(scene->nameChapter, scene->nameScene)) {
+            CheckChat(*scene, sceneEntry, report);
+            continue;
+        }
+        if (LacksItsMessages(*scene, sceneEntry, report)) continue;
+        hasStageScene = true;
+        const auto record = stage ? stage->find(scene->nameScene) : StageRecords::const_iterator();
+        if (stage && record == stage->end()) {
+            report.Add(sceneEntry.place,
+                       fmt::format("{} has no record in Stages/{}.xml, so the player would wait "
+                                   "behind the closed cover",
+                                   scene->nameScene, position + 1),
+                       scene->nameScene);
+        }
+        const SceneCheck check{chapter, *scene, stage && record != stage->end() ? &record->second : nullptr,
+                               report};
+        for (const std::string& folder : StoryFolders(chapter.name)) {
+            if (const auto path = FileIn(chapter.name, scene->nameScene, folder)) {
+                CheckSceneFile(check, *path);
+            } else if (folder == "_usa") {
+                const std::string english = SceneFilePath(chapter.name, scene->nameScene, folder);
+                report.Add(sceneEntry.place,
+                           fmt::format("{} has no file {}.xml", scene->nameScene, ResourceName(english)),
+                           scene->nameScene);
+            }
+        }
+    }
+    if (hasStageScene && !stage) {
+        report.Add(entry.place,
+                   fmt::format("chapter {} has no stage: Stages/{}.xml is missing, so the chapter would "
+                               "go straight to the end menu",
+                               chapter.name, position + 1));
+    }
+}
+
+}  // namespace quenby::ContentChecks

@@ -1,0 +1,228 @@
+#include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
+#include "story/model/Project.h"
+#include "support/TempFolder.h"
+#include "tools/model/ContentCheck.h"
+
+namespace tests {
+namespace {
+
+using quenby::ContentMistake;
+
+constexpr std::string_view chapterEntry = R"(<chapter name="4" state="Lock">
+    <nameLanguages><lang langauge="_usa">Second Post</lang></nameLanguages>
+    <scene name="scene_200"/>
+    <scene name="scene_201"/>
+    <scene name="scene_202"/>
+  </chapter>
+  <chapter name="5" state="End">)";
+
+constexpr std::string_view firstScene = R"(<scene>
+  <storyItem type="Narator">
+    <line actor="Narrator" emotion="Neutral" action="SoundOn_DoorBells">Monday. The post is early.</line>
+  </storyItem>
+  <storyItem type="StoryLine">
+    <line actor="Taiven" emotion="Smile">A parcel for ****.</line>
+  </storyItem>
+  <storyItem type="Choices">
+    <question actor="Me" emotion="Surprise" action="ChoiceBuy_1_10">#It's ticking.#</question>
+    <answer idResponse="0" action="NextScene_201">Sign for it.</answer>
+    <answer idResponse="1" action="NextScene_201">Ask him in for tea.</answer>
+    <storyItem type="Response" index="0">
+      <line actor="Taiven" emotion="Neutral">Anywhere on the line.</line>
+    </storyItem>
+    <storyItem type="Response" index="1">
+      <line actor="Taiven" emotion="Smile">Two sugars.</line>
+    </storyItem>
+  </storyItem>
+</scene>
+)";
+
+constexpr std::string_view secondScene = R"(<scene>
+  <storyItem type="StoryLine">
+    <line actor="Me" emotion="Laugh" action="Finished_4">It's a clock.</line>
+  </storyItem>
+</scene>
+)";
+
+constexpr std::string_view chatMessages = R"({"chat": [
+  {"actor": "Taiven", "text": 1},
+  {"actor": "Me", "text": 2}
+]})";
+
+constexpr std::string_view chatLines = "Did it tick all night?\nLike a heart.\n";
+
+constexpr std::string_view stage = R"(<screen>
+  <object name="ChapterHolder">
+    <ChapterHolder>
+      <chapter>
+        <scenes name="scene_200" selectedBackground="3" backgroundObject="Templates/Backgrounds/bookshop"
+                audioObject="Audio/Ulica" selectedCanvasActors="0" canvasActorObjects="Templates/Actors/Narrator">
+          <actors name="Me" actorObject="Templates/Figures/Me"/>
+          <actors name="Taiven" actorObject="Templates/Figures/Taiven"/>
+        </scenes>
+        <scenes name="scene_201" selectedBackground="4" backgroundObject="Templates/Backgrounds/attic"
+                audioObject="Audio/Soba">
+          <actors name="Me" actorObject="Templates/Figures/Me"/>
+        </scenes>
+      </chapter>
+    </ChapterHolder>
+  </object>
+</screen>
+)";
+
+/// A file of the new chapter, and what a planted mistake makes of it.
+struct Planted {
+    std::string file;
+    std::string text;
+};
+
+/// The line of the first place that holds `text`.
+int LineOf(std::string_view content, std::string_view text) {
+    const auto at = content.find(text);
+    EXPECT_NE(at, std::string_view::npos) << text;
+    return 1 + static_cast<int>(std::count(content.begin(), content.begin() + at, '\n'));
+}
+
+/// The game's resources, under a folder that adds a fourth chapter made of files alone.
+class NewChapter {
+public:
+    NewChapter() {
+        engine::Resources::Configure({files.Path(), engine::ProgramFolder() / "resources"},
+                                     quenby::GlobalVariables::projectName);
+        const std::string story = *engine::Resources::LoadText("XML/StoryBook");
+        chapter = {{"XML/StoryBook.xml", engine::ReplaceAll(story, R"(<chapter name="4" state="End">)",
+                                                            std::string(chapterEntry))},
+                   {"XML/4/_usa/scene_200.xml", std::string(firstScene)},
+                   {"XML/4/_usa/scene_201.xml", std::string(secondScene)},
+                   {"XML/4/JSON/scene_202.json", std::string(chatMessages)},
+                   {"XML/4/_usa/scene_202.txt", std::string(chatLines)},
+                   {"XML/4/_usa/Blog_4.xml", "<blogs/>"},
+                   {"Stages/4.xml", std::string(stage)}};
+    }
+
+    std::string& Text(const std::string& file) {
+        for (Planted& planted : chapter) {
+            if (planted.file == file) return planted.text;
+        }
+        return chapter
+            .emplace_back(Planted{file, engine::ReadFile(engine::Resources::Find(file).value()).value()})
+            .text;
+    }
+
+    /// Changes the first `from` of the file into `to`, and answers the line.
+    int Plant(const std::string& file, std::string_view from, std::string_view to) {
+        std::string& text = Text(file);
+        const int line = LineOf(text, from);
+        text.replace(text.find(from), from.size(), to);
+        return line;
+    }
+
+    void Remove(const std::string& file) {
+        std::erase_if(chapter, [&](const Planted& planted) { return planted.file == file; });
+    }
+
+    std::vector<ContentMistake> Check() const {
+        for (const Planted& planted : chapter) files.Write(planted.file, planted.text);
+        return quenby::CheckContent();
+    }
+
+private:
+    TempFolder files;
+    std::vector<Planted> chapter;
+};
+
+std::string Listed(const std::vector<ContentMistake>& mistakes) {
+    std::string listed;
+    for (const ContentMistake& mistake : mistakes) listed += quenby::ToString(mistake) + "\n";
+    return listed;
+}
+
+TEST(ContentMistakes, NoneInTheStoryWithANewChapterOfFilesAlone) {
+    EXPECT_EQ(Listed(NewChapter().Check()), "");
+}
+
+TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
+    const std::string first = "XML/4/_usa/scene_200.xml", second = "XML/4/_usa/scene_201.xml",
+                      index = "XML/StoryBook.xml", interface = "XML/Language/Language_usa.xml",
+                      lines = "XML/4/_usa/scene_202.txt";
+    struct Row {
+        std::string_view mistake;
+        std::function<ContentMistake(NewChapter&)> plant;
+        std::string_view words;
+    };
+    const Row rows[] = {
+        {"no such item type",
+         [&](NewChapter& t) {
+             return ContentMistake{first, t.Plant(first, R"("Choices")", R"("Choice")")};
+         },
+         "is no kind of item"},
+        {"no such emotion",
+         [&](NewChapter& t) {
+             return ContentMistake{first, t.Plant(first, R"(emotion="Smile")", R"(emotion="Smiley")")};
+         },
+         "is no emotion"},
+        {"a misspelt command",
+         [&](NewChapter& t) {
+             return ContentMistake{second, t.Plant(second, "Finished_4", "Finishd_4")};
+         },
+         "is \"Finished\" meant?"},
+        {"a scene that does not exist",
+         [&](NewChapter& t) {
+             return ContentMistake{first, t.Plant(first, "NextScene_201", "NextScene_2O1")};
+         },
+         "has no scene_2O1"},
+        {"a speaker who is not an actor",
+         [&](NewChapter& t) {
+             return ContentMistake{first, t.Plant(first, R"(actor="Taiven")", R"(actor="Pelm")")};
+         },
+         "no actor of the story"},
+        {"a speaker who is not on the scene's stage",
+         [&](NewChapter& t) {
+             return ContentMistake{first, t.Plant(first, R"(actor="Taiven")", R"(actor="Dorvik")")};
+         },
+         "does not stand on the stage of scene_200"},
+        {"no stage file",
+         [&](NewChapter& t) {
+             t.Remove("Stages/4.xml");
+             return ContentMistake{index, LineOf(t.Text(index), R"(<chapter name="4")")};
+         },
+         "Stages/4.xml is missing"},
+        {"an interface text missing",
+         [&](NewChapter& t) {
+             t.Plant(interface, "<chapter>Chapter</chapter>", "");
+             return ContentMistake{interface, LineOf(t.Text(interface), "<toBeContinue>")};
+         },
+         "<chapter> is missing before <toBeContinue>"},
+        {"the chat's messages missing",
+         [&](NewChapter& t) {
+             t.Remove("XML/4/JSON/scene_202.json");
+             return ContentMistake{index, LineOf(t.Text(index), R"(<scene name="scene_202"/>)")};
+         },
+         "not its messages (XML/4/JSON/scene_202.json)"},
+        {"a line added to a chat's text",
+         [&](NewChapter& t) {
+             t.Plant(lines, "Like", "Hm.\nLike");
+             return ContentMistake{lines, 3};
+         },
+         "no message of XML/4/JSON/scene_202.json uses this line (\"Like a heart.\")"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mistake);
+        NewChapter planted;
+        const ContentMistake expected = row.plant(planted);
+        const std::vector<ContentMistake> found = planted.Check();
+        ASSERT_EQ(found.size(), 1u) << Listed(found);
+        EXPECT_EQ(fmt::format("{}:{}", found[0].file, found[0].line),
+                  fmt::format("{}:{}", expected.file, expected.line));
+        EXPECT_THAT(found[0].message, testing::HasSubstr(std::string(row.words)));
+    }
+}
+
+}  // namespace
+}  // namespace tests
