@@ -6,6 +6,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/DurableFile.h"
+#include "engine/core/PlayerFile.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
@@ -51,7 +52,7 @@ TEST_F(Storage, NamesCannotLeaveTheFolder) {
 }
 
 TEST_F(Storage, AFailedWriteLeavesTheOldFileAndIsRememberedUntilOneSucceeds) {
-    const DurableFile file("note.txt");
+    const PlayerFile file("note.txt");
     file.Write("the old text");
     bool wroteSame = false, wroteOther = true;
     {
@@ -61,11 +62,11 @@ TEST_F(Storage, AFailedWriteLeavesTheOldFileAndIsRememberedUntilOneSucceeds) {
     }
     EXPECT_TRUE(wroteSame);
     EXPECT_FALSE(wroteOther);
-    EXPECT_EQ(file.Read(), "the old text");
+    EXPECT_EQ(ReadFile(file.Path()), "the old text");
     EXPECT_THAT(log.lines, Contains(HasSubstr("note.txt")));
-    EXPECT_THAT(DurableFile::FailedWrites(), Contains("note.txt"));
+    EXPECT_THAT(PlayerFile::FailedWrites(), Contains("note.txt"));
     EXPECT_TRUE(file.Write("the new text"));
-    EXPECT_THAT(DurableFile::FailedWrites(), Not(Contains("note.txt")));
+    EXPECT_THAT(PlayerFile::FailedWrites(), Not(Contains("note.txt")));
 }
 
 TEST_F(Storage, PreferencesWorkInAnUnusableFolderAndAreSavedOnceItIsMended) {

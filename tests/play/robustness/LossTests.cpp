@@ -46,10 +46,11 @@ void ExpectEveryFileToRead(const Player& player) {
         SCOPED_TRACE(name);
         EXPECT_NE(name.extension(), ".damaged");
         if (name.extension() == ".tmp") continue;
-        if (name.extension() == ".json" || name.extension() == ".good") {
+        const fs::path kind = name.extension() == ".good" ? name.stem().extension() : name.extension();
+        if (kind == ".json") {
             EXPECT_TRUE(Json::accept(bytes));
         }
-        if (name.extension() == ".xml") {
+        if (kind == ".xml") {
             EXPECT_NO_THROW(engine::ParseXml(bytes, name.string()));
         }
         if (bytes.starts_with("PK")) {
