@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 
 #include <fmt/format.h>
@@ -152,7 +153,32 @@ protected:
         player.Start();
         MakeRounds(player);
         player.Quit();
+        EarnSomething();
+        player.Start();
+        MakeRounds(player);
+        player.Quit();
         whole = FilesOf(player);
+        for (const auto& [name, made, earned] : earnings)
+            EXPECT_THAT(whole.at(name), HasSubstr(earned)) << name;
+    }
+
+    /// What play would have earned by now, so that a file made anew is not the one saved.
+    static constexpr std::array<std::array<std::string_view, 3>, 4> earnings{{
+        {"Unlocks.xml", R"(<Dresses id="2">0<)", R"(<Dresses id="2">1<)"},
+        {"Clothes.xml", "<Color>#FFFFFF<", "<Color>#E04C7C<"},
+        {"BlogState.xml", "<likes>250<", "<likes>251<"},
+        {"scene_5.json", R"("messagesCount":1})", R"("messagesCount":2})"},
+    }};
+
+    void EarnSomething() const {
+        for (const auto& [name, made, earned] : earnings) {
+            for (const std::string file : {std::string(name), std::string(name) + ".good"}) {
+                std::string bytes = engine::ReadFile(player.data.Path() / file).value_or("");
+                if (file.ends_with(".good") && bytes.empty()) continue;
+                ASSERT_NE(bytes.find(made), std::string::npos) << file;
+                player.data.Write(file, bytes.replace(bytes.find(made), made.size(), earned));
+            }
+        }
     }
 
     void Restore() {
