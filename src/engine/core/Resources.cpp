@@ -25,7 +25,7 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     const auto size = fs::file_size(file, error);
     if (error) return std::nullopt;
     if (size > largestFile) {
-        Log::Error(fmt::format("{}: is damaged, being larger than {} bytes", file.string(), largestFile));
+        Log::Error(fmt::format("{}: is damaged: it is over {} bytes", file.string(), largestFile));
         return std::nullopt;
     }
     std::string bytes(size, '\0');
