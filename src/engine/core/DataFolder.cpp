@@ -35,8 +35,7 @@ bool MakeAndLock(const fs::path& folder) {
 
 /// Whether the locked folder is still the one at the folder's path.
 bool IsStillHeld() {
-    struct stat held {
-    }, atPath{};
+    struct stat held, atPath;
     return lock >= 0 && fstat(lock, &held) == 0 && stat(openFolder.c_str(), &atPath) == 0 &&
            held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino;
 }
