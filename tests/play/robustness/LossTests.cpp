@@ -172,7 +172,7 @@ protected:
 
     void EarnSomething() const {
         for (const auto& [name, made, earned] : earnings) {
-            for (const std::string file : {std::string(name), std::string(name) + ".good"}) {
+            for (const std::string& file : {std::string(name), std::string(name) + ".good"}) {
                 std::string bytes = engine::ReadFile(player.data.Path() / file).value_or("");
                 if (file.ends_with(".good") && bytes.empty()) continue;
                 ASSERT_NE(bytes.find(made), std::string::npos) << file;
@@ -236,7 +236,9 @@ TEST_P(DamagedFile, ComesBackFromItsLastGoodCopyAndHarmsNeitherPlayNorTheOtherFi
 
         EXPECT_EQ(player.Saved("Coins"), 77);
         const Files after = FilesOf(player);
-        if (!std::string_view(GetParam()).starts_with("prefs.json")) EXPECT_EQ(after.at(GetParam()), bytes);
+        if (!std::string_view(GetParam()).starts_with("prefs.json")) {
+            EXPECT_EQ(after.at(GetParam()), bytes);
+        }
         for (const char* other :
              {"Clothes.xml", "Unlocks.xml", "BlogState.xml", "scene_5.json", "Host/Notifications.json"}) {
             if (other != std::string_view(GetParam())) {
