@@ -12,6 +12,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Xml.h"
 #include "support/SmallDisk.h"
 #include "support/StoryTest.h"
 
@@ -223,6 +224,12 @@ TEST_F(Storage, PreferencesThatAreAFolderOrHugeFallBackToTheLastGoodCopy) {
         EXPECT_TRUE(DurableFile::AnySetAside());
         EXPECT_THAT(log.lines, Contains(HasSubstr("prefs.json is damaged")));
     }
+}
+
+TEST_F(Storage, AContentFileLargerThanAnyRealOneIsTakenAsDamaged) {
+    fs::resize_file(resources.Write("XML/huge.xml", "<a/>"), std::uintmax_t(16) << 30);
+    EXPECT_THAT(FaultOf([] { LoadXml("XML/huge"); }), HasSubstr("huge.xml"));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("huge.xml: is damaged")));
 }
 
 TEST_F(Storage, SettingsAreOverriddenKeyByKeyAndBadFilesAreNamed) {
