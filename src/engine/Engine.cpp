@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerFile.h"
 #include "engine/core/Preferences.h"
 #include "engine/device/Keys.h"
 #include "engine/device/Sensors.h"
@@ -28,6 +29,7 @@ Engine::~Engine() {
 }
 
 bool Engine::Step(double seconds) {
+    PlayerFile::KeepFolder();
     Http::Update();
     World::Update(isInBackground ? 0 : seconds);
     UpdateLayout();

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/DurableFile.h"
+#include "engine/core/Fault.h"
+#include "engine/core/PlayerFile.h"
 #include "engine/core/Random.h"
 
 using namespace engine;
@@ -10,18 +11,20 @@ using namespace engine;
 namespace host {
 namespace {
 
-DurableFile StateFile(std::string_view name) {
-    return DurableFile(fmt::format("Host/{}.json", name));
+PlayerFile StateFile(std::string_view name) {
+    return PlayerFile(fmt::format("Host/{}.json", name));
+}
+
+Json ParseState(const std::string& text) {
+    Json state = ParseJson(text);
+    if (!state.is_object()) throw Fault("it is no JSON object");
+    return state;
 }
 
 }  // namespace
 
 Json LoadState(std::string_view name) {
-    const DurableFile file = StateFile(name);
-    Json state = ParseJson(file.Read().value_or("{}"));
-    if (state.is_object()) return state;
-    file.SetAside("it is no JSON object");
-    return Json::object();
+    return StateFile(name).Load(ParseState).value_or(Json::object());
 }
 
 void SaveState(std::string_view name, const Json& state) {

@@ -12,6 +12,7 @@
 #include "engine/net/Package.h"
 #include "support/Nginx.h"
 #include "support/Reader.h"
+#include "support/SmallDisk.h"
 
 namespace tests {
 namespace {
@@ -247,6 +248,20 @@ TEST_F(VoiceOver, ACutConnectionAndAMissingPackageStillLeadIntoTheChapter) {
     EXPECT_TRUE(toldOfFailure);
     EXPECT_EQ(HearSecondLine(), "silence");
     EXPECT_FALSE(std::filesystem::exists(player.data.Path() / "PackageCache/scene_24.1.zip"));
+}
+
+TEST_F(VoiceOver, AFullDiskIsToldAsSuchAndStillLeadsIntoTheChapter) {
+    if (!SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs root";
+    PresetPosition(2, 0, dialogue.index);
+    player.Preset("VoiceOverEnabled", 1);
+    const SmallDisk disk(player.data.Path() / "PackageCache");
+    disk.Fill();
+    player.Start();
+    PressPlay();
+    player.WaitUntil(
+        "the failure", [&] { return player.Sees("Failure"); }, 120);
+    EXPECT_THAT(player.Text("Failure"), HasSubstr("free some space"));
+    SitThroughDownload();
 }
 
 TEST_F(VoiceOver, AChatSceneHasNoPackageAndThatIsNoFailure) {

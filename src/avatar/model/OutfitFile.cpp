@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/DurableFile.h"
 #include "engine/core/Fault.h"
+#include "engine/core/PlayerFile.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Xml.h"
 
@@ -25,7 +25,7 @@ int ReadNumber(const XmlElement& element) {
     element.place.Fail(fmt::format("<{}> is not a whole number", element.name));
 }
 
-ClothesData ParseOutfit(std::string_view text) {
+ClothesData ParseOutfit(const std::string& text) {
     const XmlElement root = engine::ParseXml(text, fileName);
     ClothesData outfit{ReadNumber(root.Child("OutfitMode"))};
     for (const XmlElement* part : root.Child("Outfit").Children("OutfitPart")) {
@@ -37,14 +37,7 @@ ClothesData ParseOutfit(std::string_view text) {
 }
 
 std::optional<ClothesData> ReadOutfit() {
-    const engine::DurableFile file(fileName);
-    if (!file.Exists()) return std::nullopt;
-    try {
-        return ParseOutfit(file.Read().value_or(""));
-    } catch (const engine::Fault& fault) {
-        file.SetAside(fault.what());
-        return std::nullopt;
-    }
+    return engine::PlayerFile(fileName).Load(ParseOutfit);
 }
 
 void WriteOutfit(const ClothesData& outfit, std::size_t slots) {
@@ -53,7 +46,7 @@ void WriteOutfit(const ClothesData& outfit, std::size_t slots) {
         parts += fmt::format("<OutfitPart><Index>{}</Index><Color>{}</Color></OutfitPart>",
                              outfit.indexes[slot], outfit.colors[slot].ToHex());
     }
-    engine::DurableFile(fileName).Write(
+    engine::PlayerFile(fileName).Write(
         fmt::format(R"(<?xml version="1.0" encoding="utf-8"?>)"
                     "<OutfitInformation><OutfitMode>{}</OutfitMode><Outfit>{}</Outfit></OutfitInformation>",
                     outfit.outfitOption, parts));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/DurableFile.h"
 #include "engine/core/Fault.h"
+#include "engine/core/PlayerFile.h"
 #include "engine/core/Strings.h"
 
 namespace quenby {
@@ -21,7 +21,7 @@ void CheckUnits(const XmlElement& section) {
     }
 }
 
-XmlElement Parse(std::string_view text) {
+XmlElement Parse(const std::string& text) {
     XmlElement root = engine::ParseXml(text, fileName);
     if (root.name != "Root") root.place.Fail("the root is not <Root>");
     for (const XmlElement& category : root.children) std::ranges::for_each(category.children, CheckUnits);
@@ -36,20 +36,15 @@ XmlElement& ChildOrNew(XmlElement& parent, std::string_view name) {
 }  // namespace
 
 std::optional<UnlockFile> UnlockFile::Load() {
-    const engine::DurableFile file(fileName);
-    if (!file.Exists()) return std::nullopt;
-    try {
-        UnlockFile unlocks;
-        unlocks.root = Parse(file.Read().value_or(""));
-        return unlocks;
-    } catch (const engine::Fault& fault) {
-        file.SetAside(fault.what());
-        return std::nullopt;
-    }
+    std::optional<XmlElement> root = engine::PlayerFile(fileName).Load(Parse);
+    if (!root) return std::nullopt;
+    UnlockFile unlocks;
+    unlocks.root = std::move(*root);
+    return unlocks;
 }
 
 void UnlockFile::Save() const {
-    engine::DurableFile(fileName).Write(engine::ReplaceAll(engine::WriteXml(root), "  ", "\t"));
+    engine::PlayerFile(fileName).Write(engine::ReplaceAll(engine::WriteXml(root), "  ", "\t"));
 }
 
 XmlElement& UnlockFile::Section(const UnlockPlace& place) {

@@ -7,8 +7,8 @@
 
 #include "chat_content/model/ChatConstants.h"
 #include "chat_content/model/ChatCursor.h"
-#include "engine/core/DurableFile.h"
 #include "engine/core/Fault.h"
+#include "engine/core/PlayerFile.h"
 #include "story/model/SaveManager.h"
 #include "story/model/StoryProgress.h"
 
@@ -18,23 +18,24 @@ namespace {
 namespace Marks = ChatApp::GlobalVariables;
 using Json = nlohmann::json;
 
-engine::DurableFile FileOf(const std::string& sceneName) {
+engine::PlayerFile FileOf(const std::string& sceneName) {
     if (!sceneName.starts_with("scene_") || sceneName.find(Marks::stringEscape) != std::string::npos) {
         throw engine::Fault("\"" + sceneName + "\" is no name for a chat scene");
     }
-    return engine::DurableFile(sceneName + Marks::jsonExt);
+    return engine::PlayerFile(sceneName + Marks::jsonExt);
 }
 
 bool IsCount(const Json& value) {
     return value.is_number_unsigned() && value <= std::numeric_limits<int>::max();
 }
 
-std::optional<Progress::ProgressData> Parse(const std::string& text) {
+Progress::ProgressData Parse(const std::string& text) {
     Json file = Json::parse(text, nullptr, false);
-    if (!file.is_object()) return {};
-    const Json answers = std::move(file["answers"]), count = std::move(file["messagesCount"]);
-    if (!answers.is_array() || !std::all_of(answers.begin(), answers.end(), IsCount) || !IsCount(count))
-        return {};
+    const Json answers = file.is_object() ? std::move(file["answers"]) : Json();
+    const Json count = file.is_object() ? std::move(file["messagesCount"]) : Json();
+    if (!answers.is_array() || !std::all_of(answers.begin(), answers.end(), IsCount) || !IsCount(count)) {
+        throw engine::Fault("it is no chat progress");
+    }
     return Progress::ProgressData{answers.get<std::vector<int>>(), count.get<int>()};
 }
 
@@ -59,7 +60,7 @@ std::filesystem::path Progress::GeneratePath(const std::string& sceneName) {
 }
 
 bool Progress::CheckIfFileExists(const std::string& scene) const {
-    const engine::DurableFile file = FileOf(sceneName);
+    const engine::PlayerFile file = FileOf(sceneName);
     if (SaveManager::GetInt(scene + Marks::ended) == 0) return file.Exists();
     // Without the mark, the finished chat's file would be replayed after a crash.
     file.Remove();
@@ -69,10 +70,7 @@ bool Progress::CheckIfFileExists(const std::string& scene) const {
 }
 
 void Progress::LoadFromFile() {
-    const engine::DurableFile file = FileOf(sceneName);
-    const std::optional<ProgressData> saved = Parse(file.Read().value_or(""));
-    if (!saved) file.SetAside("it is no chat progress");
-    progressData = saved.value_or(ProgressData());
+    progressData = FileOf(sceneName).Load(Parse).value_or(ProgressData());
 }
 
 void Progress::SaveToFile() const {

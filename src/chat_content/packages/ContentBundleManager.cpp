@@ -113,6 +113,7 @@ Routine ContentBundleManager::GetSceneFromCache(std::string sceneName) {
 
 Routine ContentBundleManager::DownloadOrLoadFullChapter(int chapNum) {
     const std::vector<std::string> scenes = ScenesOf(chapNum);
+    lackedRoom = false;
     for (const std::string& scene : scenes) {
         while (sceneDownloading) co_await NextFrame();
         co_await Seconds(secondsBetweenDownloads);
@@ -130,6 +131,7 @@ Routine ContentBundleManager::GetScene(std::string sceneName) {
         co_await NextFrame();
     }
     sceneDownloading = false;
+    lackedRoom |= download.LacksRoom();
     if (!download.Result()) co_return LogFailure(scene, download.Error());
     AddBundle(download.Result());
     Log::Info("Uspesno skinuta scena");

@@ -62,6 +62,8 @@ public:
     std::vector<Package> chapterBundles;
     /// A request of the download queue is running.
     bool sceneDownloading = false;
+    /// A package came, but there was no room to keep it.
+    bool lackedRoom = false;
 
 private:
     engine::Routine LoadVoiceOver();

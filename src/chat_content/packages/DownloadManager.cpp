@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
 #include "localisation_sound/LanguageManager.h"
+#include "localisation_sound/LocalisedText.h"
 #include "story/navigation/ScenaControler.h"
 
 using namespace engine;
@@ -58,6 +59,7 @@ Routine DownloadManager::CheckForFinishedDownload() {
     co_await packages->DownloadOrLoadFullChapter(chapterToDownload);
     while (packages->sceneDownloading) co_await NextFrame();
     if (!missingScenes.empty()) {
+        if (packages->lackedRoom) failureNotice->GetComponent<LocalisedText>()->SetKey("downloadNoRoom");
         failureNotice->SetActive(true);
         co_await Seconds(secondsToReadFailure);
     }

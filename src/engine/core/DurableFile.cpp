@@ -1,13 +1,13 @@
 #include "engine/core/DurableFile.h"
 
 #include <cerrno>
-#include <set>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-std::set<std::string> failedWrites;
 bool anySetAside = false;
 
 std::error_code LastError() {
@@ -32,8 +31,10 @@ std::error_code WriteAll(int descriptor, std::string_view content) {
     return fsync(descriptor) == 0 ? std::error_code() : LastError();
 }
 
+/// Makes the file anew: whatever is left under its name, a link above all, is removed and never written.
 std::error_code WriteSynced(const fs::path& file, std::string_view content) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) return LastError();
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) return LastError();
     const std::error_code error = WriteAll(descriptor, content);
     close(descriptor);
@@ -62,6 +63,14 @@ std::error_code Replace(const fs::path& file, std::string_view content) {
     return error;
 }
 
+bool IsSame(const DurableFile& file, std::string_view content) {
+    try {
+        return file.Read() == content;
+    } catch (const Fault&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 DurableFile::DurableFile(std::string_view name) : name(name), path(DataFolder::File(name)) {}
@@ -72,24 +81,40 @@ bool DurableFile::Exists() const {
 }
 
 std::optional<std::string> DurableFile::Read() const {
-    return ReadFile(path);
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return std::nullopt;
+    if (fs::is_directory(status)) throw Fault("it is a folder");
+    if (!fs::is_regular_file(status)) throw Fault("it is no plain file");
+    if (fs::file_size(path, error) > largestFile)
+        throw Fault(fmt::format("it is over {} bytes", largestFile));
+    if (auto bytes = ReadFile(path)) return bytes;
+    throw Fault("it cannot be read");
+}
+
+bool DurableFile::Write(std::string_view content, std::error_code& error) const {
+    std::error_code ignored;
+    if (fs::is_directory(fs::symlink_status(path, ignored))) SetAside("it is a folder");
+    error = IsSame(*this, content) ? std::error_code() : Replace(path, content);
+    if (error) Log::Error(fmt::format("{}: cannot be written ({})", name, error.message()));
+    return !error;
 }
 
 bool DurableFile::Write(std::string_view content) const {
-    const std::error_code error = Read() == content ? std::error_code() : Replace(path, content);
-    if (!error) {
-        failedWrites.erase(name);
-        return true;
-    }
-    failedWrites.insert(name);
-    Log::Error(fmt::format("{}: cannot be written ({})", name, error.message()));
-    return false;
+    std::error_code ignored;
+    return Write(content, ignored);
 }
 
 void DurableFile::SetAside(std::string_view reason) const {
     anySetAside = true;
+    const fs::path aside = fs::path(path) += ".damaged";
     std::error_code error;
-    fs::rename(path, fs::path(path) += ".damaged", error);
+    fs::rename(path, aside, error);
+    if (error) {
+        // An older damaged copy of another kind (a folder for a file) is in the way.
+        fs::remove_all(aside, error);
+        fs::rename(path, aside, error);
+    }
     const std::string outcome = error ? "cannot be set aside" : fmt::format("is kept as {}.damaged", name);
     Log::Error(fmt::format("{} is damaged and {}: {}", name, outcome, reason));
 }
@@ -98,15 +123,20 @@ void DurableFile::Remove() const {
     std::error_code error;
     fs::remove(path, error);
     if (error) Log::Error(fmt::format("{}: cannot be removed ({})", name, error.message()));
-    failedWrites.erase(name);
-}
-
-std::vector<std::string> DurableFile::FailedWrites() {
-    return {failedWrites.begin(), failedWrites.end()};
 }
 
 bool DurableFile::AnySetAside() {
     return anySetAside;
+}
+
+bool IsOutOfRoom(const std::error_code& error) {
+    return error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+           error == std::error_condition(EDQUOT, std::generic_category());
+}
+
+bool IsReadOnly(const std::error_code& error) {
+    return error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+           error == std::errc::operation_not_permitted;
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <system_error>
 
 namespace engine {
 
@@ -14,20 +14,22 @@ public:
     /// `name` is as for `DataFolder::File`.
     explicit DurableFile(std::string_view name);
 
+    const std::string& Name() const { return name; }
     const std::filesystem::path& Path() const { return path; }
     bool Exists() const;
-    /// Nothing when the file is missing or cannot be read.
+    /// Nothing when the file is missing. One that is there but cannot be read (a folder, a file larger than
+    /// `largestFile`, one that the system refuses) is a `Fault` that says why.
     std::optional<std::string> Read() const;
 
-    /// Replaces the content, making the folders on the way; does nothing when it is the same. A failure
-    /// leaves the old file, is logged, and is listed by `FailedWrites`.
+    /// Replaces the content, making the folders on the way; does nothing when it is the same. A folder in the
+    /// file's place is set aside first. The temporary file is made anew, never through a link. A failure
+    /// leaves the old file, is logged, and is kept in `error`.
+    bool Write(std::string_view content, std::error_code& error) const;
     bool Write(std::string_view content) const;
     /// Logs why the file is of no use, and renames it to NAME.damaged.
     void SetAside(std::string_view reason) const;
     void Remove() const;
 
-    /// The names of the files whose latest write failed, so that the player can be told.
-    static std::vector<std::string> FailedWrites();
     /// Whether any file was set aside in this run.
     static bool AnySetAside();
 
@@ -35,5 +37,10 @@ private:
     std::string name;
     std::filesystem::path path;
 };
+
+/// Whether a write failed for want of room: a full disk, a spent quota or a limit on the size of files.
+bool IsOutOfRoom(const std::error_code& error);
+/// Whether a write failed because the folder may not be written.
+bool IsReadOnly(const std::error_code& error);
 
 }  // namespace engine

@@ -8,8 +8,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/DurableFile.h"
+#include "engine/core/Fault.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerFile.h"
 
 namespace engine::Preferences {
 namespace {
@@ -18,7 +19,6 @@ using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr std::string_view fileName = "prefs.json";
-constexpr std::string_view copyName = "prefs.json.good";
 
 Values values;
 bool isLoaded = false;
@@ -34,20 +34,15 @@ std::optional<Value> ToValue(const nlohmann::json& json) {
     return json.get<int>();
 }
 
-std::optional<Values> ReadValues(std::string_view name) {
-    const DurableFile file(name);
-    if (!file.Exists()) return std::nullopt;
-    const auto json = nlohmann::json::parse(file.Read().value_or(""), nullptr, false);
-    if (!json.is_object()) {
-        file.SetAside("it is not a JSON object");
-        return std::nullopt;
-    }
+Values ReadValues(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) throw Fault("it is not a JSON object");
     Values read;
     for (const auto& [key, entry] : json.items()) {
         if (auto value = ToValue(entry)) {
             read.emplace(key, std::move(*value));
         } else {
-            Log::Warning(fmt::format("{}: \"{}\" is no integer, float or string", name, key));
+            Log::Warning(fmt::format("{}: \"{}\" is no integer, float or string", fileName, key));
         }
     }
     return read;
@@ -78,21 +73,14 @@ void Set(std::string_view key, Value value) {
 void Load() {
     Unload();
     isLoaded = true;
-    auto saved = ReadValues(fileName);
-    if (!saved) saved = ReadValues(copyName);
-    if (!saved) return;
-    values = std::move(*saved);
-    // Brings back whichever of the two files was lost.
-    isChanged = true;
-    Save();
+    values = PlayerFile(fileName).Load(ReadValues).value_or(Values());
 }
 
 bool Save() {
-    if (!isLoaded || !isChanged) return true;
-    const std::string text = ToText();
-    if (!DurableFile(fileName).Write(text)) return false;
-    isChanged = !DurableFile(copyName).Write(text);
-    return true;
+    const bool isWhole = PlayerFile::WriteAgain();
+    if (!isLoaded || !isChanged) return isWhole;
+    isChanged = !PlayerFile(fileName).Write(ToText());
+    return !isChanged;
 }
 
 void Unload() {

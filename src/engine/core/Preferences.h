@@ -9,8 +9,9 @@ namespace engine::Preferences {
 
 /// Replaces the values by the saved ones. A damaged file is set aside, and its last good copy is used.
 void Load();
-/// Writes the values when they changed. False when the file cannot be written; the next call tries again.
-/// Until `Load` the values live in memory only.
+/// A save point: writes the values when they changed, and again each of the player's files whose latest write
+/// failed. False when any of them cannot be written; the next call tries again. Until `Load` the values live
+/// in memory only.
 bool Save();
 /// Drops the values and the tie to the file, as before `Load`.
 void Unload();

@@ -6,6 +6,9 @@
 #include <set>
 #include <span>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +24,10 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
     if (error) return std::nullopt;
+    if (size > largestFile) {
+        Log::Error(fmt::format("{}: is damaged: it is over {} bytes", file.string(), largestFile));
+        return std::nullopt;
+    }
     std::string bytes(size, '\0');
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;

@@ -10,7 +10,9 @@ namespace engine {
 
 /// Whether a name from content, a save or the network stays inside the folder that it is joined to.
 bool IsSafeRelativePath(std::string_view path);
-/// The whole file, or nothing when it cannot be read.
+/// More than any file of the game or of the player holds: a larger one is damaged, and is not read.
+inline constexpr std::uintmax_t largestFile = std::uintmax_t(256) << 20;
+/// The whole file, or nothing when it cannot be read or is larger than `largestFile`.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();

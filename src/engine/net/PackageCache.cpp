@@ -53,7 +53,11 @@ Asset<Package> Store(std::string_view name, int version, std::string_view bytes)
     if (!IsSafeName(name)) throw Fault(fmt::format("\"{}\" is no name for a package", name));
     if (!Package::IsWhole(bytes, name)) throw Fault(fmt::format("{}: the package is damaged", name));
     const DurableFile file = FileOf(name, version);
-    if (!file.Write(bytes)) throw Fault(fmt::format("{}: the package could not be stored", name));
+    std::error_code error;
+    if (!file.Write(bytes, error)) {
+        throw WriteFault(fmt::format("{}: the package could not be stored ({})", name, error.message()),
+                         error);
+    }
     return std::make_shared<Package>(file.Path(), std::string(name));
 }
 

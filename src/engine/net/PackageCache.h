@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
+#include "engine/core/Fault.h"
 #include "engine/net/Package.h"
 
 /// The downloaded packages, kept in the data folder by exact name and version. Only whole packages enter, and
@@ -13,7 +15,15 @@ std::filesystem::path Folder();
 bool Contains(std::string_view name, int version);
 /// Null when it is not there.
 Asset<Package> Open(std::string_view name, int version);
-/// An unsafe name, bytes that are no whole package and a failed write are each a `Fault`.
+/// A whole package that could not be written.
+class WriteFault : public Fault {
+public:
+    WriteFault(const std::string& what, std::error_code error) : Fault(what), error(error) {}
+
+    std::error_code error;
+};
+
+/// An unsafe name and bytes that are no whole package are each a `Fault`; a failed write is a `WriteFault`.
 Asset<Package> Store(std::string_view name, int version, std::string_view bytes);
 
 }  // namespace engine::PackageCache

@@ -1,5 +1,6 @@
 #include "engine/net/PackageRequest.h"
 
+#include "engine/core/DurableFile.h"
 #include "engine/core/Fault.h"
 #include "engine/net/Http.h"
 #include "engine/net/PackageCache.h"
@@ -37,6 +38,9 @@ void PackageRequest::Keep() {
     if (!answer->Succeeded()) return;
     try {
         package = PackageCache::Store(name, version, answer->Body());
+    } catch (const PackageCache::WriteFault& fault) {
+        error = fault.what();
+        lacksRoom = IsOutOfRoom(fault.error);
     } catch (const Fault& fault) {
         error = fault.what();
     }

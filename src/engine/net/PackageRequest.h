@@ -22,6 +22,8 @@ public:
     /// Once done: the package, or null and why.
     const Asset<Package>& Result() const { return package; }
     const std::string& Error() const { return error; }
+    /// Once done: whether the package came but there was no room to keep it.
+    bool LacksRoom() const { return lacksRoom; }
 
 private:
     void Keep();
@@ -31,6 +33,7 @@ private:
     std::shared_ptr<HttpRequest> download;
     Asset<Package> package;
     std::string error;
+    bool lacksRoom = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "menus/model/BlogState.h"
 
 #include "engine/core/DateTime.h"
-#include "engine/core/DurableFile.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Xml.h"
@@ -22,7 +22,7 @@ int CurrentChapter() {
     return SaveManager::GetInt("currentChapter");
 }
 
-std::vector<Entry> Parse(std::string_view text) {
+std::vector<Entry> Parse(const std::string& text) {
     const XmlElement root = engine::ParseXml(text, fileName);
     if (root.name != "Blogs") root.place.Fail("the root is not <Blogs>");
     std::vector<Entry> entries;
@@ -43,13 +43,13 @@ void Save(const std::vector<Entry>& entries) {
         blog.AddChild("notif", std::to_string(entry.notif));
         blog.AddChild("date", entry.date);
     }
-    engine::DurableFile(fileName).Write(engine::WriteXml(root));
+    engine::PlayerFile(fileName).Write(engine::WriteXml(root));
 }
 
 }  // namespace
 
 bool Exists() {
-    return engine::DurableFile(fileName).Exists();
+    return engine::PlayerFile(fileName).Exists();
 }
 
 std::vector<Entry> Generate() {
@@ -67,14 +67,8 @@ std::vector<Entry> Generate() {
 }
 
 std::vector<Entry> Load() {
-    const engine::DurableFile file(fileName);
-    if (!file.Exists()) return Generate();
-    try {
-        return Parse(file.Read().value_or(""));
-    } catch (const engine::Fault& fault) {
-        file.SetAside(fault.what());
-        return Generate();
-    }
+    if (auto entries = engine::PlayerFile(fileName).Load(Parse)) return std::move(*entries);
+    return Generate();
 }
 
 void Renew(int postCount) {

@@ -1,4 +1,6 @@
 #include <csignal>
+#include <fstream>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,10 +8,15 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/DurableFile.h"
+#include "engine/core/PlayerFile.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Xml.h"
+#include "support/SmallDisk.h"
 #include "support/StoryTest.h"
+
+namespace fs = std::filesystem;
 
 namespace engine {
 namespace {
@@ -51,7 +58,7 @@ TEST_F(Storage, NamesCannotLeaveTheFolder) {
 }
 
 TEST_F(Storage, AFailedWriteLeavesTheOldFileAndIsRememberedUntilOneSucceeds) {
-    const DurableFile file("note.txt");
+    const PlayerFile file("note.txt");
     file.Write("the old text");
     bool wroteSame = false, wroteOther = true;
     {
@@ -61,11 +68,96 @@ TEST_F(Storage, AFailedWriteLeavesTheOldFileAndIsRememberedUntilOneSucceeds) {
     }
     EXPECT_TRUE(wroteSame);
     EXPECT_FALSE(wroteOther);
-    EXPECT_EQ(file.Read(), "the old text");
+    EXPECT_EQ(ReadFile(file.Path()), "the old text");
     EXPECT_THAT(log.lines, Contains(HasSubstr("note.txt")));
-    EXPECT_THAT(DurableFile::FailedWrites(), Contains("note.txt"));
+    EXPECT_THAT(PlayerFile::FailedWrites(), Contains("note.txt"));
     EXPECT_TRUE(file.Write("the new text"));
-    EXPECT_THAT(DurableFile::FailedWrites(), Not(Contains("note.txt")));
+    EXPECT_THAT(PlayerFile::FailedWrites(), Not(Contains("note.txt")));
+}
+
+TEST_F(Storage, AFailedWriteIsMadeAgainAtTheNextSavePoint) {
+    const PlayerFile file("note.txt");
+    Preferences::SetInt("coins", 5);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(file.Write("the position"));
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_THAT(PlayerFile::FailedWrites(), ElementsAre("note.txt", "prefs.json"));
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(ReadFile(file.Path()), "the position");
+    EXPECT_EQ(ReadFile(data.Path() / "note.txt.good"), "the position");
+    EXPECT_THAT(PlayerFile::FailedWrites(), IsEmpty());
+}
+
+TEST_F(Storage, TheTemporaryFileIsMadeAnewAndNoLinkIsWrittenThrough) {
+    const tests::TempFolder elsewhere;
+    const fs::path outside = elsewhere.Write("outside.txt", "untouched");
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    } plants[] = {
+        {"prefs.json.tmp", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+        {"prefs.json.tmp", [&](const fs::path& at) { fs::create_hard_link(outside, at); }},
+        {"prefs.json", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+    };
+    int coins = 0;
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(coins);
+        fs::remove(data.Path() / name);
+        plant(data.Path() / name);
+        Preferences::SetInt("coins", ++coins);
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_EQ(ReadFile(outside), "untouched");
+        EXPECT_FALSE(fs::is_symlink(data.Path() / "prefs.json"));
+        EXPECT_THAT(ReadFile(data.Path() / "prefs.json"), Optional(HasSubstr(std::to_string(coins))));
+    }
+}
+
+/// Each way that a data folder can be lost while the game runs; false when this one cannot be tried here.
+using Loss = std::function<bool(const fs::path& folder)>;
+
+TEST_F(Storage, ALostDataFolderIsMadeAgainWithAllThatTheGameHoldsAndStaysLocked) {
+    const tests::TempFolder elsewhere;
+    std::optional<tests::SmallDisk> disk;
+    const struct {
+        const char* how;
+        Loss lose;
+    } losses[] = {
+        {"removed", [](const fs::path& folder) { return fs::remove_all(folder) > 0; }},
+        {"moved away",
+         [&](const fs::path& folder) {
+             fs::rename(folder, elsewhere.Path() / "moved");
+             return true;
+         }},
+        {"unmounted",
+         [&](const fs::path&) {
+             const bool wasMounted = disk.has_value();
+             disk.reset();
+             return wasMounted;
+         }},
+    };
+    for (const auto& [how, lose] : losses) {
+        SCOPED_TRACE(how);
+        const fs::path folder = data.Path() / how;
+        if (std::string_view(how) == "unmounted" && tests::SmallDisk::CanMount()) disk.emplace(folder);
+        DataFolder::Open(folder);
+        Preferences::Load();
+        Preferences::SetInt("coins", 7);
+        Preferences::Save();
+        PlayerFile("Host/Notifications.json").Write("{}");
+        const int lossesBefore = PlayerFile::FolderLosses();
+        if (!lose(folder)) continue;
+
+        PlayerFile::KeepFolder();
+        EXPECT_EQ(PlayerFile::FolderLosses(), lossesBefore + 1);
+        for (const char* name : {"prefs.json", "prefs.json.good", "Host/Notifications.json"}) {
+            EXPECT_TRUE(fs::exists(folder / name)) << name;
+        }
+        const int other = open(folder.c_str(), O_RDONLY);
+        EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+        close(other);
+    }
 }
 
 TEST_F(Storage, PreferencesWorkInAnUnusableFolderAndAreSavedOnceItIsMended) {
@@ -107,6 +199,37 @@ TEST_F(Storage, DamagedPreferencesFallBackToTheLastGoodCopy) {
         EXPECT_EQ(ReadFile(data.Path() / "prefs.json.damaged"), junk);
         EXPECT_THAT(ReadFile(data.Path() / "prefs.json"), Optional(HasSubstr("coins")));
     }
+}
+
+TEST_F(Storage, PreferencesThatAreAFolderOrHugeFallBackToTheLastGoodCopy) {
+    const std::function<void(const fs::path&)> damages[] = {
+        [](const fs::path& file) { fs::create_directories(file / "inside"); },
+        [](const fs::path& file) {
+            std::ofstream(file) << "{}";
+            fs::resize_file(file, std::uintmax_t(16) << 30);
+        },
+    };
+    int coins = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(coins);
+        Preferences::SetInt("coins", ++coins);
+        Preferences::Save();
+        fs::remove_all(data.Path() / "prefs.json");
+        fs::remove_all(data.Path() / "prefs.json.damaged");
+        damage(data.Path() / "prefs.json");
+        Preferences::Load();
+        EXPECT_EQ(Preferences::GetInt("coins"), coins);
+        EXPECT_TRUE(fs::exists(data.Path() / "prefs.json.damaged"));
+        EXPECT_TRUE(fs::is_regular_file(data.Path() / "prefs.json"));
+        EXPECT_TRUE(DurableFile::AnySetAside());
+        EXPECT_THAT(log.lines, Contains(HasSubstr("prefs.json is damaged")));
+    }
+}
+
+TEST_F(Storage, AContentFileLargerThanAnyRealOneIsTakenAsDamaged) {
+    fs::resize_file(resources.Write("XML/huge.xml", "<a/>"), std::uintmax_t(16) << 30);
+    EXPECT_THAT(FaultOf([] { LoadXml("XML/huge"); }), HasSubstr("huge.xml"));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("huge.xml: is damaged")));
 }
 
 TEST_F(Storage, SettingsAreOverriddenKeyByKeyAndBadFilesAreNamed) {

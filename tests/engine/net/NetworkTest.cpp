@@ -12,6 +12,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/PackageCache.h"
 #include "engine/net/PackageRequest.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -185,6 +186,20 @@ TEST_F(NetworkTest, OnlyWholePackagesEnterOrStayInTheCache) {
     }
     for (const char* name : {"", "..", "../prefs", "a\\b"})
         EXPECT_THROW(PackageCache::Store(name, 1, whole), Fault);
+}
+
+TEST_F(NetworkTest, APackageThatFindsNoRoomSaysSo) {
+    if (!tests::SmallDisk::CanMount()) GTEST_SKIP() << "mounting a small disk needs root";
+    Publish("scene_12", std::string(4096, 'a'));
+    const tests::SmallDisk disk(PackageCache::Folder());
+    EXPECT_FALSE(Download(Url("absent")).LacksRoom());
+    disk.Fill();
+    const PackageRequest full = Download(Url("scene_12"));
+    EXPECT_FALSE(full.Result());
+    EXPECT_TRUE(full.LacksRoom());
+    EXPECT_THAT(full.Error(), HasSubstr("scene_12"));
+    disk.Free();
+    EXPECT_TRUE(Download(Url("scene_12")).Result());
 }
 
 }  // namespace
