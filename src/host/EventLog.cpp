@@ -1,9 +1,11 @@
 #include "host/EventLog.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/DurableFile.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "host/Json.h"
 
@@ -11,6 +13,15 @@ using namespace engine;
 
 namespace host::EventLog {
 namespace {
+
+/// Adds the line at the file's end. A link planted in the file's place is not followed.
+void AppendLine(const std::filesystem::path& path, const std::string& line) {
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return Log::Warning("The event log " + path.string() + " cannot be opened to add to it");
+    if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+        Log::Warning("The event log " + path.string() + " was not written whole");
+    close(fd);
+}
 
 void DropOlderHalf(const DurableFile& file) {
     const std::string lines = file.Read().value_or("");
@@ -25,10 +36,10 @@ void Append(std::string_view source, std::string_view event, const HostMap& valu
     const DurableFile file(fileName);
     std::error_code error;
     std::filesystem::create_directories(file.Path().parent_path(), error);
-    std::ofstream(file.Path(), std::ios::app) << ToLine({{"time", DateTime::Now().ToIso()},
-                                                         {"source", source},
-                                                         {"event", event},
-                                                         {"values", ToJson(values)}});
+    AppendLine(file.Path(), ToLine({{"time", DateTime::Now().ToIso()},
+                                    {"source", source},
+                                    {"event", event},
+                                    {"values", ToJson(values)}}));
     if (std::filesystem::file_size(file.Path(), error) > mostBytes && !error) DropOlderHalf(file);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Http.h"
 #include "engine/render/Picture.h"
@@ -89,6 +90,15 @@ TEST_F(DesktopHostTest, TheEventLogDropsItsOldestWholeLines) {
     const std::vector<std::string> lines = Split(Trim(Events()), '\n');
     EXPECT_TRUE(host::ParseJson(lines.front()).is_object());
     EXPECT_EQ(host::ParseJson(lines.back())["event"], "399");
+}
+
+TEST_F(DesktopHostTest, TheEventLogWritesThroughNoLinkPlantedInItsPlace) {
+    const tests::TempFolder outside;
+    const std::filesystem::path target = outside.Write("target", "kept");
+    std::filesystem::create_directories(data.Path() / "Host");
+    std::filesystem::create_symlink(target, data.Path() / host::EventLog::fileName);
+    host::EventLog::Append("test", "event");
+    EXPECT_EQ(ReadFile(target), "kept");
 }
 
 TEST(DesktopTest, OnlyWebAndMailLinksAreOpened) {
