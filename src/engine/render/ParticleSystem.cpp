@@ -66,6 +66,8 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     if (!isPlaying && particles.empty()) return;
+    // A burst answers something that happened; a loop goes on by itself.
+    const IdleMotion idle(loop);
     Advance(Time::Delta());
     if (destroyWhenDone && !isPlaying && particles.empty()) Owner().Destroy();
 }

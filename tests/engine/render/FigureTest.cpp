@@ -46,7 +46,7 @@ TEST_F(FigureTest, AnElasticBoneTrailsAndComesToRest) {
     EXPECT_EQ(Find("Hair")->Rotation(), 5);
     World::TakeRedrawRequest();
     RunFrames(2);
-    EXPECT_FALSE(World::TakeRedrawRequest());
+    EXPECT_EQ(World::TakeRedrawRequest(), Redraw::none);
 }
 
 TEST_F(FigureTest, ParticlesFlyAndOutliveTheirEmission) {
@@ -59,6 +59,20 @@ TEST_F(FigureTest, ParticlesFlyAndOutliveTheirEmission) {
     EXPECT_EQ(Seen(0, 200), red);
     RunSeconds(1.2);
     EXPECT_FALSE(system);
+}
+
+TEST_F(FigureTest, OnlyALoopOfParticlesIsIdleMotion) {
+    LoadCanvas(R"(<object name="Burst"><ParticleSystem burst="3" life="2 2"/></object>
+                  <object name="Motes"><ParticleSystem rate="10" loop="true" prewarm="true" life="2 2"/></object>)");
+    const auto frameDrawsFor = [this] {
+        World::TakeRedrawRequest();
+        RunFrames(1);
+        return World::TakeRedrawRequest();
+    };
+    RunFrames(1);
+    EXPECT_EQ(frameDrawsFor(), Redraw::attended);
+    RunSeconds(2);
+    EXPECT_EQ(frameDrawsFor(), Redraw::idleMotion);
 }
 
 }  // namespace
