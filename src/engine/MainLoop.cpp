@@ -25,9 +25,9 @@ constexpr std::chrono::microseconds frameTime = 16667us, idleFrameTime = 50ms, s
                                     backgroundFrameTime = 100ms;
 /// A screen that has not changed for this long is still, and is looked at less often.
 constexpr auto stillAfter = 1s;
-/// Input, and motion that is not idle, hold the full rate for this long: over the gaps between the steps of a
-/// reveal, and until the first idle frame after a tap.
-constexpr auto attendedFor = 300ms;
+/// The full rate lasts this long after input, for what answers it (a pose that glides, a panel that opens),
+/// and this long after a frame that was not only idle motion, which bridges the steps of a reveal.
+constexpr auto inputHolds = 500ms, motionHolds = 50ms;
 /// How often the log is told how many frames were drawn.
 constexpr auto frameCountEvery = 1s;
 /// A longer frame is a hitch, which the game does not try to catch up with.
@@ -137,11 +137,11 @@ private:
 void RunMainLoop(Engine& engine) {
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { wasSignalled = 1; });
 
-    Clock::time_point last = Clock::now(), lastDrawn = last, lastAttended = last;
+    Clock::time_point last = Clock::now(), lastDrawn = last, lastInput = last, lastAttended = last;
     FrameCount frames;
     while (!wasSignalled && !Application::IsQuitting()) {
         const Clock::time_point start = Clock::now();
-        for (SDL_Event event; SDL_PollEvent(&event); lastAttended = start) Handle(engine, event);
+        for (SDL_Event event; SDL_PollEvent(&event); lastInput = start) Handle(engine, event);
         const double elapsed = std::chrono::duration<double>(start - std::exchange(last, start)).count();
         const Redraw drew = engine.Step(std::min(elapsed, longestStep));
         FollowTextFocus();
@@ -153,7 +153,7 @@ void RunMainLoop(Engine& engine) {
             AwaitEvent(Clock::now() + backgroundFrameTime);
         } else if (start - lastDrawn > stillAfter) {
             AwaitEvent(Clock::now() + stillFrameTime);
-        } else if (start - lastAttended > attendedFor) {
+        } else if (start - lastInput > inputHolds && start - lastAttended > motionHolds) {
             AwaitEvent(start + idleFrameTime);
         }
         // A display that waits for its refresh paces the frames itself, but some only claim to.

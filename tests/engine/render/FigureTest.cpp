@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "DrawingTest.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -61,18 +63,23 @@ TEST_F(FigureTest, ParticlesFlyAndOutliveTheirEmission) {
     EXPECT_FALSE(system);
 }
 
-TEST_F(FigureTest, OnlyALoopOfParticlesIsIdleMotion) {
-    LoadCanvas(R"(<object name="Burst"><ParticleSystem burst="3" life="2 2"/></object>
-                  <object name="Motes"><ParticleSystem rate="10" loop="true" prewarm="true" life="2 2"/></object>)");
-    const auto frameDrawsFor = [this] {
+TEST_F(FigureTest, OnlySlowParticlesAreIdleMotion) {
+    const struct {
+        std::string_view fields;
+        Redraw redraw;
+    } cases[] = {
+        {R"(burst="5" speed="20 60")", Redraw::idleMotion},
+        {R"(rate="20" loop="true" speed="20 60")", Redraw::idleMotion},
+        {R"(burst="5" speed="20 400")", Redraw::attended},
+        {R"(burst="5" speed="20 60" gravity="0 -2000")", Redraw::attended},
+    };
+    for (const auto& [fields, redraw] : cases) {
+        LoadCanvas(fmt::format(R"(<object name="Sky"><ParticleSystem life="9 9" {}/></object>)", fields));
+        RunSeconds(0.5);
         World::TakeRedrawRequest();
         RunFrames(1);
-        return World::TakeRedrawRequest();
-    };
-    RunFrames(1);
-    EXPECT_EQ(frameDrawsFor(), Redraw::attended);
-    RunSeconds(2);
-    EXPECT_EQ(frameDrawsFor(), Redraw::idleMotion);
+        EXPECT_EQ(World::TakeRedrawRequest(), redraw) << fields;
+    }
 }
 
 }  // namespace
