@@ -37,6 +37,8 @@ public:
 
 private:
     GpuImage& operator=(const GpuImage&) = default;
+    void WriteLevel(int level, PixelRect area, const std::uint8_t* pixels);
+    void MakeMipmaps();
 
     unsigned id = 0;
     int context = 0;
