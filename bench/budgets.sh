@@ -60,7 +60,8 @@ for window in $(xdotool search --pid "$game"); do xdotool windowunmap "$window";
 measure 10 "a hidden window"
 stop
 
-# A chapter from its start, with a tap every 0.8 s where both the lines and the first answer take it.
+# The first chapter from its start. Nine taps, 0.8 s apart, bring its first choice, and the tenth takes the first
+# answer: both the lines and the answer lie under that point. The line after it shows a figure.
 launch
 sleep 2
 tap 540 1400 # the menu's Play
@@ -68,11 +69,12 @@ sleep 2
 tap 540 1082 # the chapter's Play
 await 'Showing the screen Gameplay'
 sleep 3
+for _ in $(seq 10); do tap 540 1508 && sleep 0.8; done
+sleep 4
+measure 10 "a revealed line, left alone"
 for _ in $(seq 25); do tap 540 1508 && sleep 0.8; done &
 measure 20 "a chapter playing, a tap every 0.8 s"
 wait $!
-sleep 3
-measure 10 "a revealed line, left alone"
 stop
 
 # Each in a process of its own, so that one's memory is not counted in another's.

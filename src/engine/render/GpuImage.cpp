@@ -121,7 +121,7 @@ void GpuImage::Bind(bool shrunk) {
 }
 
 /// Shrinks each level from the one before, here rather than on the device: a software device would first
-/// compile the code that does it, which costs more than all the rest of a start.
+/// compile the code that does it, which took as many instructions as all the rest of a start.
 void GpuImage::MakeMipmaps() {
     // Smaller levels would mix the sprites of a sheet.
     constexpr int smallestLevel = 3;

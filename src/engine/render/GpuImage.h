@@ -32,7 +32,7 @@ public:
     void MarkOpaque() { isOpaque = true; }
     /// Something was drawn into it.
     void MarkChanged() { hasMipmaps = false; }
-    /// A picture that is drawn much smaller than it is reads from mipmaps, which are made when first needed.
+    /// A picture that is drawn much smaller than it is reads from mipmaps, which are made the first time.
     void Bind(bool shrunk);
 
 private:
