@@ -117,7 +117,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::Drifts() const {
-    const auto isSlow = [](float pixelsPerSecond) { return pixelsPerSecond <= driftSpeed; };
+    const auto isSlow = [](float unitsPerSecond) { return unitsPerSecond <= driftSpeed; };
     return (!isPlaying || isSlow(speed.y)) && std::ranges::all_of(particles, [&](const Particle& particle) {
                return isSlow(glm::length(particle.velocity));
            });
