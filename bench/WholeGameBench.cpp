@@ -67,7 +67,7 @@ public:
         Renderer::Rehearse();
         const double spent = CpuMilliseconds() - start;
         ++frames;
-        if (World::TakeRedrawRequest()) Paint();
+        if (World::TakeRedrawRequest() != Redraw::none) Paint();
         return spent;
     }
 

@@ -28,15 +28,16 @@ Engine::~Engine() {
     AudioDevice::Close();
 }
 
-bool Engine::Step(double seconds) {
+Redraw Engine::Step(double seconds) {
     PlayerFile::KeepFolder();
     Http::Update();
     World::Update(isInBackground ? 0 : seconds);
     UpdateLayout();
     AudioDevice::Update();
     SheetPage::LoadAhead();
-    const bool draws = !window.IsOffscreen() && !window.IsHidden() && World::TakeRedrawRequest();
-    if (draws) {
+    const Redraw request = World::TakeRedrawRequest();
+    const Redraw draws = window.IsOffscreen() || window.IsHidden() ? Redraw::none : request;
+    if (draws != Redraw::none) {
         Renderer::Draw();
         window.Present();
         if (std::exchange(shownScreen, Screens::Active().name) != Screens::Active().name) {

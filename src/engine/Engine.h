@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Window.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -15,8 +16,8 @@ public:
     Window& GetWindow() { return window; }
 
     /// One frame, of no duration while the app is in the background. It is drawn only when something has
-    /// changed and the window can be seen, which is what it answers.
-    bool Step(double seconds);
+    /// changed and the window can be seen; the answer says what it was drawn for.
+    Redraw Step(double seconds);
 
     /// Points are in interface pixels from the centre, y up.
     void PointerDown(Vec2 point);

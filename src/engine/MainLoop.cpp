@@ -6,8 +6,10 @@
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Keys.h"
@@ -19,11 +21,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr std::chrono::microseconds frameTime = 16667us, stillFrameTime = 50ms, backgroundFrameTime = 100ms;
+constexpr std::chrono::microseconds frameTime = 16667us, idleFrameTime = 50ms, stillFrameTime = 50ms,
+                                    backgroundFrameTime = 100ms;
 /// A screen that has not changed for this long is still, and is looked at less often.
 constexpr auto stillAfter = 1s;
-/// What goes on moving by itself while the player reads is drawn at half the rate, which halves its cost.
-constexpr auto unattendedAfter = 5s;
+/// The full rate lasts this long after input, for what answers it (a pose that glides, a panel that opens),
+/// and this long after a frame that was not only idle motion, which bridges the steps of a reveal.
+constexpr auto inputHolds = 500ms, motionHolds = 50ms;
+/// How often the log is told how many frames were drawn.
+constexpr auto frameCountEvery = 1s;
 /// A longer frame is a hitch, which the game does not try to catch up with.
 constexpr double longestStep = 0.1;
 
@@ -103,32 +109,56 @@ void FollowTextFocus() {
         isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void AwaitEvent(std::chrono::microseconds longest) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest / 1ms));
+/// Sleeps until then, or until an event arrives.
+void AwaitEvent(Clock::time_point until) {
+    const auto longest = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+    if (longest > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
 }
+
+/// Tells the log, about once a second, how many frames were drawn; nothing while none are.
+class FrameCount {
+public:
+    void Add(Clock::time_point now, bool drew) {
+        drawn += drew;
+        if (now - since < frameCountEvery) return;
+        const double seconds = std::chrono::duration<double>(now - since).count();
+        if (drawn > 0) Log::Info(fmt::format("Drew {} frames in {:.2f} s", drawn, seconds));
+        since = now;
+        drawn = 0;
+    }
+
+private:
+    Clock::time_point since = Clock::now();
+    int drawn = 0;
+};
 
 }  // namespace
 
 void RunMainLoop(Engine& engine) {
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { wasSignalled = 1; });
 
-    Clock::time_point last = Clock::now(), lastDrawn = last, lastEvent = last;
+    Clock::time_point last = Clock::now(), lastDrawn = last, lastInput = last, lastAttended = last;
+    FrameCount frames;
     while (!wasSignalled && !Application::IsQuitting()) {
         const Clock::time_point start = Clock::now();
-        for (SDL_Event event; SDL_PollEvent(&event); lastEvent = start) Handle(engine, event);
+        for (SDL_Event event; SDL_PollEvent(&event); lastInput = start) Handle(engine, event);
         const double elapsed = std::chrono::duration<double>(start - std::exchange(last, start)).count();
-        const bool drew = engine.Step(std::min(elapsed, longestStep));
+        const Redraw drew = engine.Step(std::min(elapsed, longestStep));
         FollowTextFocus();
 
-        if (drew) lastDrawn = start;
-        if (engine.IsInBackground() || start - lastDrawn > stillAfter) {
-            AwaitEvent(engine.IsInBackground() ? backgroundFrameTime : stillFrameTime);
-        } else if (start - lastEvent > unattendedAfter) {
-            std::this_thread::sleep_until(start + 2 * frameTime);
+        frames.Add(start, drew != Redraw::none);
+        if (drew != Redraw::none) lastDrawn = start;
+        if (drew == Redraw::attended) lastAttended = start;
+        if (engine.IsInBackground()) {
+            AwaitEvent(Clock::now() + backgroundFrameTime);
+        } else if (start - lastDrawn > stillAfter) {
+            AwaitEvent(Clock::now() + stillFrameTime);
+        } else if (start - lastInput > inputHolds && start - lastAttended > motionHolds) {
+            AwaitEvent(start + idleFrameTime);
         }
         // A display that waits for its refresh paces the frames itself, but some only claim to.
         std::this_thread::sleep_until(start + frameTime -
-                                      (drew && engine.GetWindow().HasVsync() ? 1ms : 0ms));
+                                      (drew != Redraw::none && engine.GetWindow().HasVsync() ? 1ms : 0ms));
     }
 }
 

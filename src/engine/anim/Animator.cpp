@@ -125,7 +125,10 @@ void Animator::Animate() {
     while (goesOn()) {
         const AnimationEvent* event = machine->NextEvent();
         // An event sees the pose of its own moment, and what it sets is not overwritten by an older one.
-        if (machine->TakeMoved()) std::shared_ptr(performance.rig)->Show(machine->Layers());
+        if (const Redraw moved = machine->TakeMoved(); moved != Redraw::none) {
+            const IdleMotion idle(moved == Redraw::idleMotion);
+            std::shared_ptr(performance.rig)->Show(machine->Layers());
+        }
         if (!event || !IsAlive()) return;
         Owner().SendMessage(event->operation, event->value ? Argument(event->value->value) : Argument());
     }

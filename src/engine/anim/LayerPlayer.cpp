@@ -18,7 +18,7 @@ LayerPlayer::LayerPlayer(const AnimationLayer& layer) : layer(&layer), weight(la
 
 void LayerPlayer::SetWeight(float value) {
     if (std::exchange(weight, std::clamp(value, 0.f, 1.f)) == weight) return;
-    hasMoved = true;
+    moved = Redraw::attended;
     Wake();
 }
 
@@ -27,7 +27,7 @@ void LayerPlayer::Enter(int state, float fade) {
     showing.push_back({.state = &layer->states[state], .fadeLength = showing.empty() ? 0 : fade});
     nextEvent = 0;
     ++instantEntries;
-    hasMoved |= weight > 0;
+    if (weight > 0) moved = Redraw::attended;
     Wake();
 }
 
@@ -56,8 +56,8 @@ const AnimationEvent* LayerPlayer::NextEvent(ParameterValues& parameters) {
     return nullptr;
 }
 
-bool LayerPlayer::TakeMoved() {
-    return std::exchange(hasMoved, false);
+Redraw LayerPlayer::TakeMoved() {
+    return std::exchange(moved, Redraw::none);
 }
 
 const AnimationEvent* LayerPlayer::TakeDueEvent() {
@@ -101,7 +101,8 @@ bool LayerPlayer::PassTime() {
     while (showing.size() > 1 && showing[1].Cover() >= 1) showing.erase(showing.begin());
     timeLeft -= step;
     instantEntries = 0;
-    hasMoved = true;
+    const bool goesRound = showing.size() == 1 && State().loops;
+    moved = std::max(moved, goesRound ? Redraw::idleMotion : Redraw::attended);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/ParameterValues.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -37,8 +38,9 @@ public:
     void BeginFrame(double seconds);
     /// Goes on to the next event of the frame, or to the frame's end and answers null.
     const AnimationEvent* NextEvent(ParameterValues& parameters);
-    /// Whether the layer's share of the pose may have changed since the last call.
-    bool TakeMoved();
+    /// Whether the layer's share of the pose may have changed since the last call: only by a looping state
+    /// going on, which is idle motion, or otherwise.
+    Redraw TakeMoved();
 
 private:
     const AnimationEvent* TakeDueEvent();
@@ -54,7 +56,7 @@ private:
     /// The states entered since time last passed. Counting them breaks a circle of instant transitions.
     std::size_t instantEntries = 0;
     bool isResting = false;
-    bool hasMoved = true;
+    Redraw moved = Redraw::attended;
 };
 
 }  // namespace engine

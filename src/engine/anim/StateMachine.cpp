@@ -45,10 +45,10 @@ const AnimationEvent* StateMachine::NextEvent() {
     return nullptr;
 }
 
-bool StateMachine::TakeMoved() {
-    bool hasMoved = false;
-    for (LayerPlayer& layer : layers) hasMoved |= layer.TakeMoved();
-    return hasMoved;
+Redraw StateMachine::TakeMoved() {
+    Redraw moved = Redraw::none;
+    for (LayerPlayer& layer : layers) moved = std::max(moved, layer.TakeMoved());
+    return moved;
 }
 
 }  // namespace engine

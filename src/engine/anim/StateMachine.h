@@ -24,8 +24,8 @@ public:
     void BeginFrame(double seconds);
     /// Goes on to the next event of the frame, or to the frame's end and answers null.
     const AnimationEvent* NextEvent();
-    /// Whether the pose may have changed since the last call.
-    bool TakeMoved();
+    /// Whether the pose may have changed since the last call, and whether by more than idle motion.
+    Redraw TakeMoved();
 
 private:
     Asset<AnimatorController> controller;

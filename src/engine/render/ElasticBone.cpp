@@ -33,6 +33,8 @@ void ElasticBone::OnDisable() {
 }
 
 void ElasticBone::LateUpdate() {
+    // It sways after whatever moved the figure, and is drawn at the rate of what moved it.
+    const IdleMotion idle;
     if (Owner().Rotation() != written) animated = Owner().Rotation();
     const Affine pose = AnimatedPose();
     const Vec2 tip = pose * Vec2(0, stiffnessForce < 0 ? length : -length);

@@ -32,11 +32,13 @@ public:
     void MarkOpaque() { isOpaque = true; }
     /// Something was drawn into it.
     void MarkChanged() { hasMipmaps = false; }
-    /// A picture that is drawn much smaller than it is reads from mipmaps, which are made when first needed.
+    /// A picture that is drawn much smaller than it is reads from mipmaps, which are made the first time.
     void Bind(bool shrunk);
 
 private:
     GpuImage& operator=(const GpuImage&) = default;
+    void WriteLevel(int level, PixelRect area, const std::uint8_t* pixels);
+    void MakeMipmaps();
 
     unsigned id = 0;
     int context = 0;

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int mostParticles = 500;
 constexpr float prewarmStep = 0.1f;
+/// Particles no faster than this, in units a second, drift: at the idle rate they still move smoothly.
+constexpr float driftSpeed = 100;
 
 }  // namespace
 
@@ -66,6 +68,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     if (!isPlaying && particles.empty()) return;
+    const IdleMotion idle(Drifts());
     Advance(Time::Delta());
     if (destroyWhenDone && !isPlaying && particles.empty()) Owner().Destroy();
 }
@@ -111,6 +114,13 @@ void ParticleSystem::Emit(int count) {
                              .sprite = sprites.empty() ? nullptr : sprites[anyOf(sprites)].get()});
         RequestRedraw();
     }
+}
+
+bool ParticleSystem::Drifts() const {
+    const auto isSlow = [](float unitsPerSecond) { return unitsPerSecond <= driftSpeed; };
+    return (!isPlaying || isSlow(speed.y)) && std::ranges::all_of(particles, [&](const Particle& particle) {
+               return isSlow(glm::length(particle.velocity));
+           });
 }
 
 float ParticleSystem::Opacity(const Particle& particle) const {

@@ -38,6 +38,8 @@ private:
     };
 
     void Advance(float seconds);
+    /// Whether every particle, and every one still to come, moves slowly enough to be idle motion.
+    bool Drifts() const;
     void Emit(int count);
     float Opacity(const Particle& particle) const;
 

@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-bool isRedrawRequested = true;
+Redraw redrawRequest = Redraw::attended;
+int idleMotions = 0;
 
 /// Answers true once `best` is active, and so cannot be bettered.
 bool Search(const Object& object, std::string_view first, std::string_view rest, Ref<Object>& best) {
@@ -36,7 +37,15 @@ Ref<Object> Find(std::string_view path) {
 }
 
 void RequestRedraw() {
-    isRedrawRequested = true;
+    redrawRequest = idleMotions > 0 ? std::max(redrawRequest, Redraw::idleMotion) : Redraw::attended;
+}
+
+IdleMotion::IdleMotion(bool applies) : applies(applies) {
+    idleMotions += applies;
+}
+
+IdleMotion::~IdleMotion() {
+    idleMotions -= applies;
 }
 
 namespace World {
@@ -63,8 +72,8 @@ void EndFrame() {
     Lifecycle::ReleaseDestroyed();
 }
 
-bool TakeRedrawRequest() {
-    return std::exchange(isRedrawRequested, false);
+Redraw TakeRedrawRequest() {
+    return std::exchange(redrawRequest, Redraw::none);
 }
 
 void SetFocused(bool focused) {

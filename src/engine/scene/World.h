@@ -15,6 +15,23 @@ Ref<Object> Find(std::string_view path);
 /// Asks for the next frame to be drawn. Whatever changes what is seen calls this.
 void RequestRedraw();
 
+/// While one lasts, what asks for a redraw is motion that goes on by itself while the player reads:
+/// breathing, blinking, drifting. Frames that only such motion asks for are drawn at a lower rate than those
+/// of what the player started, such as a reveal, a transition or a drag.
+class IdleMotion {
+public:
+    explicit IdleMotion(bool applies = true);
+    IdleMotion(const IdleMotion&) = delete;
+    IdleMotion& operator=(const IdleMotion&) = delete;
+    ~IdleMotion();
+
+private:
+    bool applies;
+};
+
+/// What a frame is drawn for.
+enum class Redraw { none, idleMotion, attended };
+
 /// Everything that is loaded, and its frames.
 namespace World {
 
@@ -25,8 +42,8 @@ std::vector<Ref<Object>> Roots();
 void Update(double realSeconds);
 /// The rest of it: end-of-frame routines, destruction, screen loads.
 void EndFrame();
-/// Whether anything asked to be drawn since the last call.
-bool TakeRedrawRequest();
+/// Whether anything asked to be drawn since the last call, and whether anything but idle motion did.
+Redraw TakeRedrawRequest();
 
 void SetFocused(bool focused);
 void SetPaused(bool paused);

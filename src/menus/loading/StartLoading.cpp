@@ -72,7 +72,7 @@ engine::Routine StartLoading::CheckingForInternet() {
 
 engine::Routine StartLoading::CheckForUpdate() {
     versionCheckingAnim->SetActive(true);
-    while (!ZorvaneCMS::Instance()->fetchComplete) co_await engine::Seconds(0.1);
+    while (!ZorvaneCMS::Instance()->fetchComplete) co_await engine::NextFrame();
     versionCheckingAnim->SetActive(false);
     if (ZorvaneCMS::Instance()->CheckForUpdate())
         DisplayUpdatePanel();

@@ -22,6 +22,8 @@ void PoseEasing::AddBones(engine::Object& object) {
 }
 
 void PoseEasing::LateUpdate() {
+    // The bones trail the animation, and are drawn at the rate of what they trail.
+    const engine::IdleMotion idle;
     const float share = 1 - std::exp(-engine::Time::Delta() / lag);
     for (auto& [object, rotation, position] : bones) {
         object->SetRotation(rotation.Follow(object->Rotation(), share));

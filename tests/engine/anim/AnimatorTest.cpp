@@ -128,7 +128,7 @@ TEST_F(AnimatorTest, FadesToAuthoredValuesAndThenRests) {
     arm->SetAnchoredPosition({7, 7});
     World::TakeRedrawRequest();
     RunSeconds(1);
-    EXPECT_FALSE(World::TakeRedrawRequest());
+    EXPECT_EQ(World::TakeRedrawRequest(), Redraw::none);
     EXPECT_EQ(arm->AnchoredPosition().x, 7);
 }
 
@@ -152,7 +152,7 @@ TEST_F(AnimatorTest, LayersBlendByWeightAndSleepAtZero) {
     World::TakeRedrawRequest();
     animator->SetTrigger("Again");
     RunSeconds(0.5);
-    EXPECT_FALSE(World::TakeRedrawRequest());
+    EXPECT_EQ(World::TakeRedrawRequest(), Redraw::none);
     EXPECT_EQ(notes, "");
 
     animator->SetLayerWeight("Raise", 0.5f);
@@ -165,6 +165,30 @@ TEST_F(AnimatorTest, LayersBlendByWeightAndSleepAtZero) {
     animator->SetLayerWeight("Wave", 0);
     RunFrames(1);
     EXPECT_EQ(arm->Rotation(), 10);
+}
+
+TEST_F(AnimatorTest, OnlyALoopGoingRoundIsIdleMotion) {
+    Load(R"(<trigger name="Wave"/>
+        <layer><state name="Breathe" length="2" loop="true">
+            <track path="#Arm" property="rotation" keys="0: 0; 1: 5; 2: 0"/><transition to="Wave" if="Wave"/></state>
+          <state name="Wave" length="0.5"><track path="#Arm" property="rotation" keys="0: 0; 0.5: 40"/>
+            <transition to="Breathe" fade="0.5"/></state></layer>)");
+    const auto frameAfter = [&](double seconds) {
+        RunSeconds(seconds);
+        World::TakeRedrawRequest();
+        RunFrames(1);
+        return World::TakeRedrawRequest();
+    };
+    EXPECT_EQ(frameAfter(0.1), Redraw::idleMotion);
+    arm->SetScale({2, 2});
+    RunFrames(1);
+    EXPECT_EQ(World::TakeRedrawRequest(), Redraw::attended) << "a change that code makes is never idle";
+
+    animator->SetTrigger("Wave");
+    EXPECT_EQ(frameAfter(0), Redraw::attended) << "entering the one-shot";
+    EXPECT_EQ(frameAfter(0.3), Redraw::attended) << "playing it";
+    EXPECT_EQ(frameAfter(0.4), Redraw::attended) << "fading from it";
+    EXPECT_EQ(frameAfter(0.3), Redraw::idleMotion) << "going round once more";
 }
 
 TEST_F(AnimatorTest, ATriggerWaitsAndIsUsedOnceByEveryLayer) {

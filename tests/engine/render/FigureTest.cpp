@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "DrawingTest.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -46,7 +48,7 @@ TEST_F(FigureTest, AnElasticBoneTrailsAndComesToRest) {
     EXPECT_EQ(Find("Hair")->Rotation(), 5);
     World::TakeRedrawRequest();
     RunFrames(2);
-    EXPECT_FALSE(World::TakeRedrawRequest());
+    EXPECT_EQ(World::TakeRedrawRequest(), Redraw::none);
 }
 
 TEST_F(FigureTest, ParticlesFlyAndOutliveTheirEmission) {
@@ -59,6 +61,25 @@ TEST_F(FigureTest, ParticlesFlyAndOutliveTheirEmission) {
     EXPECT_EQ(Seen(0, 200), red);
     RunSeconds(1.2);
     EXPECT_FALSE(system);
+}
+
+TEST_F(FigureTest, OnlySlowParticlesAreIdleMotion) {
+    const struct {
+        std::string_view fields;
+        Redraw redraw;
+    } cases[] = {
+        {R"(burst="5" speed="20 60")", Redraw::idleMotion},
+        {R"(rate="20" loop="true" speed="20 60")", Redraw::idleMotion},
+        {R"(burst="5" speed="20 400")", Redraw::attended},
+        {R"(burst="5" speed="20 60" gravity="0 -2000")", Redraw::attended},
+    };
+    for (const auto& [fields, redraw] : cases) {
+        LoadCanvas(fmt::format(R"(<object name="Sky"><ParticleSystem life="9 9" {}/></object>)", fields));
+        RunSeconds(0.5);
+        World::TakeRedrawRequest();
+        RunFrames(1);
+        EXPECT_EQ(World::TakeRedrawRequest(), redraw) << fields;
+    }
 }
 
 }  // namespace

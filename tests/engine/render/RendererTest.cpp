@@ -65,6 +65,23 @@ TEST_F(RendererTest, AFullScreenPictureHidesOnlyWhatItIsOpaqueOver) {
     EXPECT_EQ(Seen(0, -700), blue);
 }
 
+TEST_F(RendererTest, APictureDrawnMuchSmallerThanItIsShowsTheAverageOfItsPixels) {
+    Picture stripes(256, 256, {0, 0, 0});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; x += 4) {
+            stripes.Set(x, y, {1, 0, 0});
+            stripes.Set(x + 1, y, {1, 0, 0});
+        }
+    }
+    LoadCanvas(R"(<object name="Small" size="48 48"><Image/></object>)");
+    FindComponent<Image>("Small")->SetTexture(Texture::FromPicture(stripes));
+    for (const float x : {-15.f, -9.f, -4.f, 0.f, 3.f, 8.f, 14.f}) {
+        const Color seen = *Color::FromHex(Seen(x, 0));
+        EXPECT_NEAR(seen.r, 0.5, 0.08) << x;
+        EXPECT_EQ(seen.g + seen.b, 0) << x;
+    }
+}
+
 TEST_F(RendererTest, MasksClipTurnedDescendants) {
     LoadCanvas(R"(<object name="Window" size="200 400"><Mask/>
                     <object name="Turned" size="300 300" rotation="45"><Image/></object>
