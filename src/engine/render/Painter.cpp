@@ -79,7 +79,8 @@ bool Painter::PaintWindow(const Frame& frame, PixelRect viewport, glm::ivec2 win
                           bool whole) {
     Prepare(frame, Finish::Presentable);
     const glm::ivec2 size{viewport.width, viewport.height};
-    if (Keep(size) || whole || background != std::exchange(keptBackground, background)) damage.Forget();
+    const bool isNewBackground = background != std::exchange(keptBackground, background);
+    if (Keep(size) || whole || isNewBackground) damage.Forget();
     const std::vector<Rect> parts = damage.Compare(frame, LooksOf(frame));
     const std::vector<PixelRect> areas = Damage::Areas(parts, frame.View(), size);
     paintedShare = 0;
