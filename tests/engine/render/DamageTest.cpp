@@ -75,6 +75,12 @@ TEST_F(Damage, DrawsNothingForWhatCannotBeSeen) {
     EXPECT_EQ(Draw(), 1);
     FindComponent<Image>("Left")->SetColor({0, 0, 1});
     EXPECT_EQ(Draw(), 0);
+
+    // As when the window was covered, and what it showed is lost.
+    Renderer::ShowAgain();
+    EXPECT_TRUE(Renderer::Draw());
+    EXPECT_EQ(Renderer::LastStats().painted, 0);
+    EXPECT_FALSE(Renderer::Draw());
 }
 
 TEST_F(Damage, RepaintsAllOfAResizedWindow) {
