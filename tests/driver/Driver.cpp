@@ -110,7 +110,7 @@ void Driver::RunFrames(long count) {
     for (; count > 0 && !Application::IsQuitting(); --count) {
         if (Http::Pending() > 0) Http::Wait(patience);
         game->GetEngine().Step(1.0 / framesPerSecond);
-        if (painting && World::TakeRedrawRequest()) CheckPainting();
+        if (painting) CheckPainting();
     }
 }
 

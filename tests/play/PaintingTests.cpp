@@ -9,8 +9,7 @@ namespace {
 using testing::Gt;
 using testing::Lt;
 
-/// Paints each frame that asks for it as the window does, over the last, and checks it against the same frame
-/// painted whole.
+/// Paints each frame as the window does, over the last, and checks it against the same frame painted whole.
 class Painting : public testing::Test {
 protected:
     Painting() { player.SkipFirstRun(); }
@@ -35,7 +34,7 @@ protected:
 TEST_F(Painting, TheMenusLanternsArePaintedAloneAndAStillMenuDrawsNothing) {
     player.Start();
     EXPECT_THAT(Painted(Check([&] { player.Wait(6); })), Lt(0.5f));
-    // The quest card's countdown, out of sight, goes on asking.
+    // The quest card's countdown goes on, out of sight.
     const Json still = Check([&] { player.Wait(3); });
     EXPECT_EQ(still["shown"], 0);
 }
