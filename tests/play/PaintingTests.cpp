@@ -20,8 +20,9 @@ protected:
         play();
         const Json found = player.Do("paint off")["painting"];
         EXPECT_THAT(found["frames"].get<int>(), Gt(0));
-        // Blending may round differently where an area's edge cuts a shape.
-        EXPECT_LE(found["difference"].get<int>(), 2) << found;
+        // A software device blends whole tiles of its own layout by a quicker way, which rounds a little
+        // differently from the way that it takes where an area cuts a tile.
+        EXPECT_LE(found["difference"].get<int>(), 4) << found;
         return found;
     }
 

@@ -52,7 +52,6 @@ Painter::Painter() {
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(FrameVertex, color));
     glGenFramebuffers(1, &framebuffer);
     glGenFramebuffers(1, &keptFramebuffer);
-    glGenRenderbuffers(1, &kept);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -97,10 +96,10 @@ bool Painter::PaintWindow(const Frame& frame, PixelRect viewport, glm::ivec2 win
 bool Painter::Keep(glm::ivec2 size) {
     if (size == keptSize) return false;
     keptSize = size;
-    glBindRenderbuffer(GL_RENDERBUFFER, kept);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    // In the device's own layout, so that showing it is a plain copy.
+    kept.Create(size.x, size.y, GpuImage::Format::Rgba);
     glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, kept);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.Id(), 0);
     return true;
 }
 

@@ -55,7 +55,8 @@ private:
     GpuImage white;
     unsigned framebuffer = 0;
     /// The window's last frame, in which only what changes is painted again.
-    unsigned keptFramebuffer = 0, kept = 0;
+    unsigned keptFramebuffer = 0;
+    GpuImage kept;
     glm::ivec2 keptSize{0}, shownWindowSize{0};
     Color keptBackground;
     Damage damage;
