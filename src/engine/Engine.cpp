@@ -36,9 +36,9 @@ Redraw Engine::Step(double seconds) {
     AudioDevice::Update();
     SheetPage::LoadAhead();
     const Redraw request = World::TakeRedrawRequest();
-    const Redraw draws = window.IsOffscreen() || window.IsHidden() ? Redraw::none : request;
+    const bool canDraw = request != Redraw::none && !window.IsOffscreen() && !window.IsHidden();
+    const Redraw draws = canDraw && Renderer::Draw() ? request : Redraw::none;
     if (draws != Redraw::none) {
-        Renderer::Draw();
         window.Present();
         if (std::exchange(shownScreen, Screens::Active().name) != Screens::Active().name) {
             Log::Info("Showing the screen " + shownScreen);

@@ -16,7 +16,8 @@ public:
     Window& GetWindow() { return window; }
 
     /// One frame, of no duration while the app is in the background. It is drawn only when something has
-    /// changed and the window can be seen; the answer says what it was drawn for.
+    /// asked, the window can be seen and something there looks different; the answer says what it was drawn
+    /// for.
     Redraw Step(double seconds);
 
     /// Points are in interface pixels from the centre, y up.

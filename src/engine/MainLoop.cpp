@@ -13,6 +13,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/Keys.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/TextInput.h"
 
 namespace engine {
@@ -78,6 +79,8 @@ void HandleWindow(Engine& engine, const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED) {
         engine.SetInBackground(true);
     }
+    // What the window showed may have been lost.
+    if (event.event == SDL_WINDOWEVENT_EXPOSED) Renderer::ShowAgain();
     RequestRedraw();
 }
 

@@ -86,7 +86,7 @@ nlohmann::json Driver::Run(std::string_view line) {
         {"pause", &Driver::Pause},       {"resume", &Driver::Resume},     {"log", &Driver::ReadLog},
         {"shot", &Driver::Shot},         {"listen", &Driver::Listen},     {"quit", &Driver::Quit},
         {"host", &Driver::TellGame},     {"calls", &Driver::ReadCalls},   {"clock", &Driver::AdvanceClock},
-        {"net", &Driver::SwitchNetwork}, {"layers", &Driver::ListLayers},
+        {"net", &Driver::SwitchNetwork}, {"layers", &Driver::ListLayers}, {"paint", &Driver::ComparePainting},
     };
     line = Trim(line);
     const std::string_view name = line.substr(0, line.find(' '));
@@ -110,7 +110,35 @@ void Driver::RunFrames(long count) {
     for (; count > 0 && !Application::IsQuitting(); --count) {
         if (Http::Pending() > 0) Http::Wait(patience);
         game->GetEngine().Step(1.0 / framesPerSecond);
+        if (painting) CheckPainting();
     }
+}
+
+void Driver::CheckPainting() {
+    UpdateLayout();
+    painting->shown += Renderer::Draw();
+    painting->painted += Renderer::LastStats().painted;
+    ++painting->frames;
+    const Picture changed = Renderer::Shown();
+    Renderer::Draw(true);
+    const Picture whole = Renderer::Shown();
+    const std::span a(changed.Data(), 4 * std::size_t{1} * changed.Width() * changed.Height());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        painting->largestDifference = std::max(painting->largestDifference, std::abs(a[i] - whole.Data()[i]));
+    }
+}
+
+void Driver::ComparePainting(std::string_view rest, Json& answer) {
+    if (rest == "on") {
+        painting.emplace();
+        return;
+    }
+    if (rest != "off" || !painting) throw Fault("expected \"on\", or \"off\" after it");
+    answer["painting"] = {{"frames", painting->frames},
+                          {"shown", painting->shown},
+                          {"painted", painting->frames ? painting->painted / painting->frames : 0},
+                          {"difference", painting->largestDifference}};
+    painting.reset();
 }
 
 void Driver::Wait(std::string_view rest, Json&) {

@@ -44,9 +44,18 @@ private:
     void ReadLog(std::string_view rest, Json& answer);
     void Shot(std::string_view rest, Json& answer);
     void Listen(std::string_view rest, Json& answer);
+    void ComparePainting(std::string_view rest, Json& answer);
     void Quit(std::string_view rest, Json& answer);
 
     void RunFrames(long count);
+    /// Paints the frame as the window would, and checks it against the whole frame painted afresh.
+    void CheckPainting();
+
+    /// Of the frames painted while `paint` is on.
+    struct Painting {
+        int frames = 0, shown = 0, largestDifference = 0;
+        double painted = 0;
+    };
 
     bool hasOwnServer;
     Json hostCalls = Json::array();
@@ -54,6 +63,7 @@ private:
     std::vector<std::string> logLines;
     engine::Log::Subscription logListener;
     std::unique_ptr<app::Game> game;
+    std::optional<Painting> painting;
 };
 
 }  // namespace driver

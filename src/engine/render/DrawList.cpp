@@ -91,6 +91,7 @@ void DrawList::AddTriangles(const Asset<Texture>& texture, std::span<const DrawV
     if (seen.IsEmpty()) return;
 
     Batch& batch = BatchFor(texture, seen);
+    frame.NoteJoins(indices);
     // The device itself cuts at the edges of the view.
     if (Encloses(state.clip, bounds.Intersection(frame.View()))) {
         const auto first = static_cast<std::uint32_t>(frame.Vertices().size());

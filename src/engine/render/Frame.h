@@ -37,6 +37,17 @@ struct Batch {
     bool IsOpaque() const { return isSolid && (!texture || texture->Gpu().IsOpaque()); }
 };
 
+/// What one graphic added to a frame: a run of vertices, the batches that hold them, and where they fall.
+struct Piece {
+    const void* graphic = nullptr;
+    std::uint32_t firstVertex = 0, endVertex = 0;
+    /// Into `Frame::PieceBatches` and `Frame::PieceShapes`.
+    std::uint32_t firstBatch = 0, endBatch = 0, firstShape = 0, endShape = 0;
+    Rect bounds;
+    /// Of how its vertices are joined into triangles.
+    std::uint64_t joins = 0;
+};
+
 /// Everything that one picture of the world is made of, ready to be painted.
 class Frame {
 public:
@@ -53,6 +64,16 @@ public:
     std::vector<FrameVertex>& Vertices() { return vertices; }
     const std::vector<FrameVertex>& Vertices() const { return vertices; }
 
+    /// What is added between these two belongs to the graphic.
+    void BeginPiece(const void* graphic);
+    void EndPiece();
+    /// Tells how the vertices that come next are joined.
+    void NoteJoins(std::span<const std::uint16_t> indices);
+    std::span<const Piece> Pieces() const { return pieces; }
+    std::span<const std::uint32_t> PieceBatches(const Piece& piece) const;
+    /// The rectangles that its shapes fall in; when it has many, only one around them all.
+    std::span<const Rect> PieceShapes(const Piece& piece) const;
+
     const Rect& View() const { return view; }
     float PixelsPerUnit() const { return pixelsPerViewUnit; }
     std::uint64_t Number() const { return number; }
@@ -60,9 +81,15 @@ public:
     static std::uint64_t NewNumber();
 
 private:
+    void AddToPiece(std::size_t batch, const Rect& shape);
+
     std::vector<FrameVertex> vertices;
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
+    std::vector<Piece> pieces;
+    std::vector<std::uint32_t> pieceBatches;
+    std::vector<Rect> pieceShapes;
+    bool isInPiece = false, isPieceMerged = false;
     Rect view;
     float pixelsPerViewUnit = 1;
     std::uint64_t number = 0;

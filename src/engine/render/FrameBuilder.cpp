@@ -114,12 +114,14 @@ void FrameBuilder::SortGroup(std::size_t first, SortKey key) {
 }
 
 void FrameBuilder::Draw(Graphic& graphic, const DrawState& state, Color tint) {
+    frame.BeginPiece(&graphic);
     try {
         DrawList list(frame, state, tint, graphic.GetMaterial());
         graphic.Draw(list);
     } catch (const std::exception& fault) {
         Faults::Report(graphic.Owner().Path(), fault.what());
     }
+    frame.EndPiece();
 }
 
 }  // namespace engine

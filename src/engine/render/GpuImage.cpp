@@ -82,6 +82,7 @@ void GpuImage::Create(int newWidth, int newHeight, Format newFormat) {
     height = newHeight;
     format = newFormat;
     isOpaque = hasMipmaps = readsMipmaps = false;
+    MarkChanged();
 
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -110,6 +111,12 @@ void GpuImage::WriteLevel(int level, PixelRect area, const std::uint8_t* pixels)
     if (format == Format::Rgba && ColorLayout() == blueFirst) return WriteBlueFirst(level, area, pixels);
     glTexSubImage2D(GL_TEXTURE_2D, level, area.x, area.y, area.width, area.height,
                     format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
+}
+
+void GpuImage::MarkChanged() {
+    static std::uint64_t lastVersion = 0;
+    version = ++lastVersion;
+    hasMipmaps = false;
 }
 
 void GpuImage::Bind(bool shrunk) {

@@ -23,6 +23,8 @@ public:
     unsigned Id() const { return id; }
     /// Whether it can be drawn without blending.
     bool IsOpaque() const { return isOpaque; }
+    /// Differs whenever its pixels may have changed, and between any two images.
+    std::uint64_t Version() const { return version; }
 
     void Create(int newWidth, int newHeight, Format newFormat);
     void Release();
@@ -31,7 +33,7 @@ public:
     /// It was written in parts, all of them opaque.
     void MarkOpaque() { isOpaque = true; }
     /// Something was drawn into it.
-    void MarkChanged() { hasMipmaps = false; }
+    void MarkChanged();
     /// A picture that is drawn much smaller than it is reads from mipmaps, which are made the first time.
     void Bind(bool shrunk);
 
@@ -43,6 +45,7 @@ private:
     unsigned id = 0;
     int context = 0;
     int width = 0, height = 0;
+    std::uint64_t version = 0;
     Format format = Format::Rgba;
     bool isOpaque = false;
     bool hasMipmaps = false;

@@ -1,11 +1,14 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/Digest.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -18,6 +21,17 @@ const Shader& ShaderFor(const Batch& batch) {
     if (batch.material) return batch.material->GetShader();
     if (!batch.texture) return Shader::Plain();
     return batch.isTinted ? Shader::Default() : Shader::Untinted();
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The part of the view that an area of its pixels shows.
+Rect InView(const PixelRect& area, const Rect& view, PixelRect viewport) {
+    const Vec2 unit = view.Size() / Vec2(viewport.width, viewport.height);
+    return {view.min + Vec2(area.x, area.y) * unit,
+            view.min + Vec2(area.x + area.width, area.y + area.height) * unit};
 }
 
 void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
@@ -37,6 +51,7 @@ Painter::Painter() {
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(FrameVertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(FrameVertex, color));
     glGenFramebuffers(1, &framebuffer);
+    glGenFramebuffers(1, &keptFramebuffer);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -59,10 +74,64 @@ void Painter::Prepare(const Frame& frame, Finish finish) {
     }
 }
 
-void Painter::PaintWindow(const Frame& frame, PixelRect viewport, Color background) {
+bool Painter::PaintWindow(const Frame& frame, PixelRect viewport, glm::ivec2 windowSize, Color background,
+                          bool whole) {
     Prepare(frame, Finish::Presentable);
+    const glm::ivec2 size{viewport.width, viewport.height};
+    const bool isNewBackground = background != std::exchange(keptBackground, background);
+    if (Keep(size) || whole || isNewBackground) damage.Forget();
+    const std::vector<Rect> parts = damage.Compare(frame, LooksOf(frame));
+    const std::vector<PixelRect> areas = Damage::Areas(parts, frame.View(), size);
+    paintedShare = 0;
+    for (const PixelRect& area : areas) paintedShare += static_cast<float>(area.width * area.height);
+    paintedShare /= static_cast<float>(size.x * size.y);
+    if (areas.empty() && !mustShow && windowSize == shownWindowSize) return false;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
+    if (!areas.empty()) Paint(frame, {0, 0, size.x, size.y}, background, 1, areas);
+    Show(viewport, windowSize, background);
+    return true;
+}
+
+bool Painter::Keep(glm::ivec2 size) {
+    if (size == keptSize) return false;
+    keptSize = size;
+    // In the device's own layout, so that showing it is a plain copy.
+    kept.Create(size.x, size.y, GpuImage::Format::Rgba);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.Id(), 0);
+    return true;
+}
+
+void Painter::Show(PixelRect viewport, glm::ivec2 windowSize, Color background) {
+    mustShow = false;
+    shownWindowSize = windowSize;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (glm::ivec2(viewport.width, viewport.height) != windowSize) {
+        glViewport(0, 0, windowSize.x, windowSize.y);
+        glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
+                     background.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, viewport.width, viewport.height, viewport.x, viewport.y,
+                      viewport.x + viewport.width, viewport.y + viewport.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Paint(frame, viewport, background, 1);
+}
+
+Picture Painter::ReadShown() {
+    if (keptSize.x == 0) return {};
+    Picture upsideDown(keptSize.x, keptSize.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
+    glReadPixels(0, 0, keptSize.x, keptSize.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.Data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Picture picture(keptSize.x, keptSize.y);
+    const std::size_t row = std::size_t{4} * keptSize.x;
+    for (int y = 0; y < keptSize.y; ++y) {
+        std::copy_n(upsideDown.Data() + row * (keptSize.y - 1 - y), row, picture.Data() + row * y);
+    }
+    return picture;
 }
 
 void Painter::PaintImage(const Frame& frame, GpuImage& image, PixelRect area, Color background) {
@@ -87,21 +156,33 @@ void Painter::Attach(const GpuImage& image) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.Id(), 0);
 }
 
-void Painter::Paint(const Frame& frame, PixelRect viewport, Color background, float up) {
+void Painter::Paint(const Frame& frame, PixelRect viewport, Color background, float up,
+                    std::span<const PixelRect> areas) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     const float alpha = background.a;
     glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
-    glClear(GL_COLOR_BUFFER_BIT);
-
     const std::span<const Batch> batches = frame.VisibleBatches();
     Send(frame, batches);
-    std::size_t offset = 0;
-    for (const Batch& batch : batches) {
-        Use(batch, Vec2(2, 2 * up) / frame.View().Size());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset));
-        offset += batch.indices.size() * sizeof(std::uint32_t);
+
+    const bool isWhole = areas.empty();
+    const PixelRect whole[] = {{0, 0, viewport.width, viewport.height}};
+    if (isWhole) areas = whole;
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& area : areas) {
+        glScissor(viewport.x + area.x, viewport.y + area.y, area.width, area.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const Rect seen = InView(area, frame.View(), viewport);
+        std::size_t offset = 0;
+        for (const Batch& batch : batches) {
+            if (isWhole || Overlap(batch.bounds, seen)) {
+                Use(batch, Vec2(2, 2 * up) / frame.View().Size());
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(offset));
+            }
+            offset += batch.indices.size() * sizeof(std::uint32_t);
+        }
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Painter::Send(const Frame& frame, std::span<const Batch> batches) {
@@ -123,9 +204,35 @@ void Painter::Use(const Batch& batch, Vec2 toDevice) {
     (batch.IsOpaque() ? glDisable : glEnable)(GL_BLEND);
 
     if (!batch.texture) return white.Bind(false);
-    GpuImage& image = batch.texture->Gpu();
-    const float kept = static_cast<float>(image.Width()) / batch.texture->Size().x;
-    image.Bind(batch.leastScale < shrunkScale * kept);
+    batch.texture->Gpu().Bind(IsShrunk(batch));
+}
+
+bool Painter::IsShrunk(const Batch& batch) const {
+    const float detail = static_cast<float>(batch.texture->Gpu().Width()) / batch.texture->Size().x;
+    return batch.leastScale < shrunkScale * detail;
+}
+
+std::vector<std::uint64_t> Painter::LooksOf(const Frame& frame) const {
+    std::vector<std::uint64_t> looks;
+    looks.reserve(frame.Batches().size());
+    for (const Batch& batch : frame.Batches()) {
+        const Shader& shader = ShaderFor(batch);
+        Digest digest;
+        digest.Add(reinterpret_cast<std::uintptr_t>(&shader));
+        digest.Add(batch.IsOpaque());
+        if (batch.texture) {
+            digest.Add(reinterpret_cast<std::uintptr_t>(batch.texture.get()));
+            digest.Add(batch.texture->Gpu().Version());
+            digest.Add(IsShrunk(batch));
+        }
+        if (batch.material) {
+            for (const auto& [name, value] : batch.material->Floats())
+                digest.Add(std::bit_cast<std::uint32_t>(value));
+        }
+        if (shader.isAnimated) digest.Add(std::bit_cast<std::uint64_t>(Time::Now()));
+        looks.push_back(digest.Value());
+    }
+    return looks;
 }
 
 }  // namespace engine

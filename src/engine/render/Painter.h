@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 
+#include "engine/render/Damage.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Program.h"
 
@@ -20,22 +21,47 @@ public:
     static void Request(const Frame& frame);
     /// Makes them ready as well.
     static void Prepare(const Frame& frame, Finish finish);
-    /// Both clear to `background` first.
-    void PaintWindow(const Frame& frame, PixelRect viewport, Color background);
+    /// Paints over the last frame what differs from it, or all of it when `whole`, and puts the frame in the
+    /// window's `viewport`, on `background`. Answers false when there was nothing to change, and nothing was
+    /// put there.
+    bool PaintWindow(const Frame& frame, PixelRect viewport, glm::ivec2 windowSize, Color background,
+                     bool whole);
+    /// The next frame is put in the window even if nothing has changed.
+    void ShowAgain() { mustShow = true; }
+    /// Clears to `background` first.
     void PaintImage(const Frame& frame, GpuImage& image, PixelRect area, Color background);
     /// Premultiplied, as it is stored.
     Picture Read(const GpuImage& image, PixelRect area);
+    /// The last frame that `PaintWindow` painted; empty when there was none.
+    Picture ReadShown();
+    /// The share of the window's frame that the last `PaintWindow` painted.
+    float PaintedShare() const { return paintedShare; }
 
 private:
     void Attach(const GpuImage& image);
-    void Paint(const Frame& frame, PixelRect viewport, Color background, float up);
+    /// Makes the image that keeps the window's frame, when there is none of that size. Answers whether it
+    /// did.
+    bool Keep(glm::ivec2 size);
+    void Paint(const Frame& frame, PixelRect viewport, Color background, float up,
+               std::span<const PixelRect> areas = {});
     void Send(const Frame& frame, std::span<const Batch> batches);
     void Use(const Batch& batch, Vec2 toDevice);
+    void Show(PixelRect viewport, glm::ivec2 windowSize, Color background);
+    std::vector<std::uint64_t> LooksOf(const Frame& frame) const;
+    bool IsShrunk(const Batch& batch) const;
 
     std::map<const Shader*, Program> programs;
     std::vector<std::uint32_t> indices;
     GpuImage white;
     unsigned framebuffer = 0;
+    /// The window's last frame, in which only what changes is painted again.
+    unsigned keptFramebuffer = 0;
+    GpuImage kept;
+    glm::ivec2 keptSize{0}, shownWindowSize{0};
+    Color keptBackground;
+    Damage damage;
+    bool mustShow = false;
+    float paintedShare = 0;
 };
 
 }  // namespace engine

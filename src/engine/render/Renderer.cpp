@@ -3,6 +3,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Window.h"
@@ -35,11 +36,26 @@ Frame& ScreenFrame() {
 
 }  // namespace
 
-void Draw() {
+bool Draw(bool whole) {
     Window& window = Window::Current();
     BuildScreen(ScreenFrame());
-    window.GetPainter().PaintWindow(ScreenFrame(), window.Viewport(), backdrop);
+    Painter& painter = window.GetPainter();
+    const bool painted =
+        painter.PaintWindow(ScreenFrame(), window.Viewport(), window.Size(), backdrop, whole);
+    lastStats.painted = painter.PaintedShare();
     ScreenFrame().Clear();
+    return painted;
+}
+
+void ShowAgain() {
+    if (Window::ContextNumber() != 0) Window::Current().GetPainter().ShowAgain();
+}
+
+Picture Shown() {
+    if (Window::ContextNumber() == 0) return {};
+    Picture picture = Window::Current().GetPainter().ReadShown();
+    Pixels::Unpremultiply(picture);
+    return picture;
 }
 
 void Rehearse() {

@@ -11,10 +11,17 @@ namespace Renderer {
 
 struct Stats {
     int drawCalls = 0, graphics = 0, triangles = 0;
+    /// The share of the window's frame painted anew: 0 when nothing changed, 1 for all of it.
+    float painted = 0;
 };
 
-/// Paints a frame, which `Window::Present` then shows.
-void Draw();
+/// Paints over the last frame drawn what has changed since, or the whole frame, for `Window::Present` to
+/// show. Answers false when nothing had changed, and there is nothing new to show.
+bool Draw(bool whole = false);
+/// The next frame is shown even if nothing has changed: the window lost what it showed.
+void ShowAgain();
+/// What the window shows: the last frame drawn, at its size there.
+Picture Shown();
 /// Does all the work of a frame but the painting. Until the window has painted, that needs no graphics
 /// device, and decodes no picture.
 void Rehearse();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Frame.h"
+
+namespace engine {
+
+/// Tells which parts of a frame may look different from the last one painted, so that only those are
+/// painted again over it.
+class Damage {
+public:
+    /// `batchLooks` tells, for each of the frame's batches, all that decides its pixels but its vertices: its
+    /// texture as it is now, its shader and settings. Answers the parts of the view that may have changed:
+    /// none when nothing did, and all of it when the last frame is not known or was of another view.
+    std::vector<Rect> Compare(const Frame& frame, std::span<const std::uint64_t> batchLooks);
+    /// The next frame is compared with nothing.
+    void Forget() { last.Clear(); }
+
+    /// The pixels to paint for some parts of a view, in a few rectangles from the bottom left of an image of
+    /// `size`; all of it in one, once they cover most of it.
+    static std::vector<PixelRect> Areas(std::span<const Rect> parts, const Rect& view, glm::ivec2 size);
+
+private:
+    /// What one graphic drew.
+    struct Drawn {
+        const void* graphic;
+        std::uint64_t digest;
+        std::uint32_t firstShape, endShape;
+    };
+    struct Record {
+        Rect view;
+        float pixelsPerUnit = 0;
+        std::vector<Drawn> drawn;
+        std::vector<Rect> shapes;
+        /// Positions in `drawn`, by graphic.
+        std::vector<std::uint32_t> byGraphic;
+
+        void Clear();
+        std::span<const Rect> ShapesOf(const Drawn& drawn) const;
+    };
+
+    void Describe(const Frame& frame, std::span<const std::uint64_t> batchLooks);
+    std::vector<Rect> Differences() const;
+    /// The position in the last frame of what the graphic drew there.
+    std::optional<std::uint32_t> LastPlace(const void* graphic) const;
+
+    Record last, now;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "DrawingTest.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+/// Draws as the window does, checks that it looks as the whole frame painted afresh, and answers the share of
+/// the window that was painted: 0 when nothing was shown.
+float Draw() {
+    const bool isShown = Renderer::Draw();
+    const float painted = Renderer::LastStats().painted;
+    const Picture changed = Renderer::Shown();
+    Renderer::Draw(true);
+    const Picture whole = Renderer::Shown();
+    EXPECT_TRUE(
+        std::equal(changed.Data(), changed.Data() + 4 * changed.Width() * changed.Height(), whole.Data()));
+    EXPECT_EQ(isShown, painted > 0);
+    return painted;
+}
+
+class Damage : public DrawingTest {
+protected:
+    Damage() {
+        LoadCanvas(R"(
+            <object name="Left" at="-300 0" size="100 100"><Image color="#ff0000"/></object>
+            <object name="Right" at="300 0" size="100 100"><Image/></object>
+            <object name="Over" at="330 30" size="100 100"><Image color="#0000ff"/></object>
+            <object name="Away" at="0 5000" size="100 100"><Image/></object>
+            <object name="Cover" anchor="fill" active="false"><Image color="#808080"/></object>)");
+        FindComponent<Image>("Right")->SetTexture(texture);
+        EXPECT_EQ(Draw(), 1);
+    }
+
+    const Asset<Texture> texture = Texture::FromPicture(Picture(4, 4, {0, 1, 0}));
+};
+
+TEST_F(Damage, RepaintsOnlyWhereSomethingLooksDifferent) {
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a move",
+         [] {
+             Find("Left")->SetAnchoredPosition({-200, 100});
+         }},
+        {"a colour",
+         [] {
+             FindComponent<Image>("Left")->SetColor({1, 1, 0});
+         }},
+        {"a texture's pixels",
+         [&] {
+             texture->Update(Picture(2, 2, {1, 0, 1}), 1, 1);
+         }},
+        {"the order", [] { Find("Over")->SetAsFirstSibling(); }},
+        {"what leaves", [] { Find("Right")->SetActive(false); }},
+        {"what comes", [] { Find("Right")->SetActive(true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        const float painted = Draw();
+        EXPECT_GT(painted, 0) << what;
+        EXPECT_LT(painted, 0.1f) << what;
+    }
+}
+
+TEST_F(Damage, DrawsNothingForWhatCannotBeSeen) {
+    EXPECT_EQ(Draw(), 0);
+    FindComponent<Image>("Away")->SetColor({1, 0, 0});
+    EXPECT_EQ(Draw(), 0);
+    FindComponent<Image>("Left")->SetColor({1, 0, 0, 0});
+    FindComponent<Image>("Left")->SetColor({1, 0, 0});
+    EXPECT_EQ(Draw(), 0);
+
+    Find("Cover")->SetActive(true);
+    EXPECT_EQ(Draw(), 1);
+    FindComponent<Image>("Left")->SetColor({0, 0, 1});
+    EXPECT_EQ(Draw(), 0);
+
+    // As when the window was covered, and what it showed is lost.
+    Renderer::ShowAgain();
+    EXPECT_TRUE(Renderer::Draw());
+    EXPECT_EQ(Renderer::LastStats().painted, 0);
+    EXPECT_FALSE(Renderer::Draw());
+}
+
+TEST_F(Damage, RepaintsAllOfAResizedWindow) {
+    Window::Current().Resize(360, 640);
+    EXPECT_EQ(Draw(), 1);
+    EXPECT_EQ(Renderer::Shown().Width(), 360);
+    Window::Current().Resize(540, 960);
+    EXPECT_EQ(Draw(), 1);
+}
+
+}  // namespace
+}  // namespace tests
