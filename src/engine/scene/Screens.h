@@ -33,7 +33,7 @@ void Configure(std::vector<std::string> folders, std::vector<std::string> buildO
 /// Replaces the loaded screens.
 std::shared_ptr<ScreenLoad> Load(std::string_view name);
 std::shared_ptr<ScreenLoad> Load(int buildIndex);
-/// Replaces the loaded screens with one that is written here rather than in a file.
+/// Replaces the loaded screens with one that the caller wrote, rather than one read from a file.
 std::shared_ptr<ScreenLoad> Show(std::string_view name, XmlElement screen);
 /// Loads beside the active screen.
 std::shared_ptr<ScreenLoad> LoadAdditive(std::string_view name);
