@@ -11,6 +11,7 @@
 #include "engine/scene/Screens.h"
 #include "engine/scene/World.h"
 #include "host/DesktopHost.h"
+#include "story/navigation/BrokenScreenNotice.h"
 
 namespace app {
 namespace {
@@ -38,9 +39,9 @@ void KeepFreedMemory() {
 
 void ShowFirstScreen() {
     engine::Screens::Configure({"Screens", "Stages"}, {"Loading", "MainMenu"});
+    quenby::LeadOnFromBrokenScreens();
     engine::Screens::Load(0);
     engine::World::EndFrame();
-    if (!engine::Screens::IsLoaded("Loading")) throw std::runtime_error("the first screen cannot be loaded");
 }
 
 }  // namespace

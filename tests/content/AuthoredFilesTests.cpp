@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/TemplateExpansion.h"
+#include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
 using namespace engine;
@@ -31,6 +32,8 @@ protected:
         const std::string authored = AllAuthoredText();
         for (const std::string& path : paths) {
             if (Contains(authored, "from=\"" + path + "\"")) continue;
+            // A missing picture or sound is only logged, so that the game goes on without it.
+            const tests::LogCapture log;
             try {
                 for (const auto& root : build(LoadExpanded(path))) {
                     for (const Ref<Animator>& animator : root->GetComponentsInChildren<Animator>())
@@ -39,6 +42,7 @@ protected:
             } catch (const std::exception& fault) {
                 ADD_FAILURE() << path << ": " << fault.what();
             }
+            for (const std::string& line : log.lines) ADD_FAILURE() << path << ": " << line;
         }
     }
 };

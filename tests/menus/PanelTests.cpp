@@ -1,4 +1,3 @@
-#include "engine/core/Fault.h"
 #include "engine/device/Keys.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Toggle.h"
@@ -6,7 +5,9 @@
 #include "menus/panels/MenuManager.h"
 #include "menus/panels/PopUpManager.h"
 #include "story/GlobalVariables.h"
+#include "story/navigation/BrokenScreenNotice.h"
 #include "story/navigation/ScenaControler.h"
+#include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
 using namespace engine;
@@ -84,13 +85,16 @@ TEST_F(Panels, TheLastMoveBeforeTheCoverHasClosedDecidesWhereItLeads) {
     EXPECT_EQ(Screens::Active().name, "BlogScene");
 }
 
-TEST_F(Panels, TheCoverOpensAgainWhenTheNextScreenIsBroken) {
+TEST_F(Panels, ABrokenNextScreenLeadsHome) {
     files.Write("Screens/BlogScene.xml", "<screen>");
+    files.Write("Screens/MainMenu.xml", R"(<screen><object name="Menu"/></screen>)");
+    LeadOnFromBrokenScreens();
+    const tests::LogCapture log;
     RunSeconds(0.5);
     ScenaControler::OfScreen()->GoToBlog();
-    RunSeconds(1);
-    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("Screens/BlogScene.xml:1")));
-    EXPECT_EQ(Panel("TransitionCover")->CurrentState(), "Open");
+    RunSeconds(2);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Screens/BlogScene.xml:1")));
+    EXPECT_EQ(Screens::Active().name, "MainMenu");
 }
 
 TEST_F(Panels, AScreenCanBeLeftBeforeItsCoverHasOpened) {

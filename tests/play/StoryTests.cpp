@@ -79,7 +79,9 @@ std::string StageOf(const std::string& record) {
 INSTANTIATE_TEST_SUITE_P(, UnplayableScene,
                          testing::Values(Breakage{"NoItems", "XML/1/_usa/scene_2.xml", "<scene/>"},
                                          Breakage{"NoRecord", "Stages/1.xml", StageOf("scene_1")},
-                                         Breakage{"NoBackground", "Stages/1.xml", StageOf("scene_2")}),
+                                         Breakage{"NoBackground", "Stages/1.xml", StageOf("scene_2")},
+                                         Breakage{"DamagedStage", "Stages/1.xml", "<screen><object"},
+                                         Breakage{"NoHolder", "Stages/1.xml", "<screen/>"}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

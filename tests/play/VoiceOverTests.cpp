@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <thread>
@@ -33,10 +34,13 @@ std::filesystem::path ChapterFolder(int chapter) {
     return ServerFolder() / fmt::format("Assets/Android/Chapter_{}", chapter);
 }
 
+long PackagesOf(int chapter) {
+    return std::ranges::distance(std::filesystem::directory_iterator(ChapterFolder(chapter)));
+}
+
 /// The download screen's counter at its end, when all but `failed` of the chapter's packages came.
 std::string Counter(int chapter, int failed = 0) {
-    const auto packages = std::ranges::distance(std::filesystem::directory_iterator(ChapterFolder(chapter)));
-    return fmt::format("{} / {}", packages - failed, packages);
+    return fmt::format("{} / {}", PackagesOf(chapter) - failed, PackagesOf(chapter));
 }
 
 struct Item {
@@ -263,6 +267,82 @@ TEST_F(VoiceOver, AFullDiskIsToldAsSuchAndStillLeadsIntoTheChapter) {
     EXPECT_THAT(player.Text("Failure"), HasSubstr("free some space"));
     SitThroughDownload();
 }
+
+enum class Hostility { NeverAnswers, Trickles };
+
+/// Serves the content server's files, but meets each request for a package with hostility, until it is
+/// dropped.
+class HostileServer {
+public:
+    explicit HostileServer(Hostility how) {
+        server.new_task_queue = [] { return new httplib::ThreadPool(16); };
+        server.set_mount_point("/", ServerFolder());
+        server.set_pre_routing_handler(
+            [this, how](const httplib::Request& request, httplib::Response& answer) {
+                if (!request.path.starts_with("/Assets/Android/Chapter_"))
+                    return httplib::Server::HandlerResponse::Unhandled;
+                ++asked;
+                if (how == Hostility::NeverAnswers) {
+                    while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                } else {
+                    answer.set_content_provider(
+                        100'000, "application/zip", [this](auto, auto, httplib::DataSink& sink) {
+                            for (int wait = 0; wait < 50 && !stopping; ++wait)
+                                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                            return !stopping && sink.write("PK", 2);
+                        });
+                }
+                return httplib::Server::HandlerResponse::Handled;
+            });
+        port = server.bind_to_any_port("127.0.0.1");
+        serving = std::jthread([this](std::stop_token token) {
+            const std::stop_callback stop(token, [this] { server.stop(); });
+            server.listen_after_bind();
+        });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~HostileServer() { stopping = true; }
+
+    std::string Address() const { return fmt::format("http://127.0.0.1:{}", port); }
+    int PackagesAsked() const { return asked; }
+
+private:
+    std::atomic<bool> stopping = false;
+    std::atomic<int> asked = 0;
+    httplib::Server server;
+    int port;
+    std::jthread serving;
+};
+
+class StalledVoiceOver : public VoiceOver, public testing::WithParamInterface<Hostility> {};
+
+TEST_P(StalledVoiceOver, GivesUpInTimeAndTheChapterStartsWithoutIt) {
+    // The game's bound on the whole download, and a little for its notice of the failure.
+    constexpr double mostSeconds = 45 + 10;
+    const HostileServer server(GetParam());
+    PresetPosition(2, 0, dialogue.index);
+    player.Preset("VoiceOverEnabled", 1);
+    player.Start({"--server", server.Address()});
+    PressPlay();
+    player.WaitForScreen("DownloadScene");
+    double waited = 0;
+    for (; player.Screen() == "DownloadScene" && waited < mostSeconds; waited += 0.5) {
+        toldOfFailure |= player.Sees("Failure");
+        player.Wait(0.5);
+    }
+    EXPECT_EQ(player.Screen(), "Gameplay");
+    EXPECT_TRUE(toldOfFailure);
+    // A package that stands still gives way to the next.
+    if (GetParam() == Hostility::NeverAnswers) {
+        EXPECT_EQ(server.PackagesAsked(), PackagesOf(3));
+    }
+    EXPECT_EQ(HearSecondLine(), "silence");
+}
+
+INSTANTIATE_TEST_SUITE_P(, StalledVoiceOver, testing::Values(Hostility::NeverAnswers, Hostility::Trickles),
+                         [](const auto& info) {
+                             return info.param == Hostility::NeverAnswers ? "NeverAnswers" : "Trickles";
+                         });
 
 TEST_F(VoiceOver, AChatSceneHasNoPackageAndThatIsNoFailure) {
     PresetPosition(1, 1, 0);

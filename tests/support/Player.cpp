@@ -8,6 +8,8 @@
 
 #include "engine/core/Resources.h"
 
+namespace fs = std::filesystem;
+
 namespace tests {
 namespace {
 
@@ -15,9 +17,19 @@ std::string Prefixed(std::string_view key) {
     return "Quenby_" + std::string(key);
 }
 
-std::string DriverProgram() {
+fs::path DriverProgram() {
     const char* other = std::getenv("QUENBY_DRIVE");
     return other ? other : engine::ProgramFolder() / "quenby-drive";
+}
+
+/// Links each file of the folder into the copy, but those that it lacks.
+void Mirror(const fs::path& from, const fs::path& to, const std::set<std::string>& lacking) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path relative = entry.path().lexically_relative(from);
+        if (entry.is_directory() || lacking.contains(relative.generic_string())) continue;
+        fs::create_directories((to / relative).parent_path());
+        fs::create_symlink(entry.path(), to / relative);
+    }
 }
 
 }  // namespace
@@ -43,8 +55,7 @@ void Player::SkipFirstRun(std::string_view language) {
 
 void Player::Start(std::vector<std::string> options) {
     if (game) Quit();
-    options.insert(options.begin(),
-                   {DriverProgram(), "--data-dir", data.Path(), "--resources", files.Path()});
+    options.insert(options.begin(), {Program(), "--data-dir", data.Path(), "--resources", files.Path()});
     options.insert(options.begin(), launcher.begin(), launcher.end());
     game = std::make_unique<Process>(std::move(options));
     Wait(0);
@@ -161,6 +172,21 @@ std::vector<std::string> Player::Log() {
 
 Json Player::Saved(std::string_view key) const {
     return Preferences().value(Prefixed(key), Json());
+}
+
+std::string Player::Program() const {
+    const fs::path program = DriverProgram();
+    if (lacking.empty()) return program;
+    // The game finds its content beside the program, which a link would not move.
+    const fs::path copy = installation.Path() / program.filename();
+    if (!fs::exists(copy)) {
+        std::error_code notOnThatDisk;
+        fs::create_hard_link(program, copy, notOnThatDisk);
+        if (notOnThatDisk) fs::copy_file(program, copy);
+        Mirror(program.parent_path() / "resources", installation.Path() / "resources", lacking);
+        fs::create_directory_symlink(program.parent_path() / "server", installation.Path() / "server");
+    }
+    return copy;
 }
 
 Json Player::Preferences() const {

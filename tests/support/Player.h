@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     void Preset(std::string_view key, Json value);
     /// Before `Start`: the saved state of someone who has been through the first run.
     void SkipFirstRun(std::string_view language = "_usa");
+    /// Before `Start`: the game is installed without that file of its content, such as
+    /// "Screens/MainMenu.xml".
+    void Lack(std::string path) { lacking.insert(std::move(path)); }
     /// Starts the game with `files` as its first resource folder. One that runs is closed first.
     void Start(std::vector<std::string> options = {});
     /// Leaves as closing the window does.
@@ -74,10 +78,14 @@ public:
 
 private:
     Json Preferences() const;
+    /// The program, in a folder of its own when it lacks some content.
+    std::string Program() const;
     std::vector<Json> Matching(std::string_view path);
 
     std::unique_ptr<Process> game;
     std::string screen;
+    std::set<std::string> lacking;
+    TempFolder installation;
 };
 
 }  // namespace tests

@@ -117,8 +117,13 @@ Routine ContentBundleManager::DownloadOrLoadFullChapter(int chapNum) {
     for (const std::string& scene : scenes) {
         while (sceneDownloading) co_await NextFrame();
         co_await Seconds(secondsBetweenDownloads);
-        StartRoutine(GetScene(fmt::format("Chapter_{}/{}", chapNum, scene)));
+        StartRoutine("GetScene", GetScene(fmt::format("Chapter_{}/{}", chapNum, scene)));
     }
+}
+
+void ContentBundleManager::StopDownloads() {
+    StopRoutine("GetScene");
+    sceneDownloading = false;
 }
 
 Routine ContentBundleManager::GetScene(std::string sceneName) {

@@ -29,6 +29,8 @@ public:
     void LoadChapterFromCache(int chapNum);
     /// Asks for the chapter's packages one at a time, and ends as soon as the last request has started.
     engine::Routine DownloadOrLoadFullChapter(int chapNum);
+    /// Cancels the request of the download queue that is running.
+    void StopDownloads();
     /// The clip "PACKAGE-ITEM-LINE" of a loaded package, or null.
     engine::Asset<engine::AudioClip> GetClip(std::string_view fullName) const;
 

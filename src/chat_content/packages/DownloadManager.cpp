@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "chat_content/packages/ContentBundleManager.h"
+#include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
 #include "localisation_sound/LanguageManager.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr double secondsToLeave = 1;
 constexpr double secondsToReadFailure = 1.5;
+/// Of game time. After this the chapter starts without the packages that have not come yet.
+constexpr double mostSecondsForAll = 45;
 
 }  // namespace
 
@@ -54,10 +57,23 @@ void DownloadManager::UpdateProgress() {
     progressSlider->SetValue(loaded == 0 ? 0 : loaded / static_cast<float>(numberOfDownloadableScenes));
 }
 
-Routine DownloadManager::CheckForFinishedDownload() {
+Routine DownloadManager::Download() {
     const Ref<ContentBundleManager> packages = ContentBundleManager::instance;
     co_await packages->DownloadOrLoadFullChapter(chapterToDownload);
     while (packages->sceneDownloading) co_await NextFrame();
+    isQueueDone = true;
+}
+
+Routine DownloadManager::CheckForFinishedDownload() {
+    const Ref<ContentBundleManager> packages = ContentBundleManager::instance;
+    StartRoutine("Download", Download());
+    const double end = Time::Now() + mostSecondsForAll;
+    while (!isQueueDone && Time::Now() < end) co_await NextFrame();
+    if (!isQueueDone) {
+        Log::Error("The voice-over took too long to download");
+        StopRoutine("Download");
+        packages->StopDownloads();
+    }
     if (!missingScenes.empty()) {
         if (packages->lackedRoom) failureNotice->GetComponent<LocalisedText>()->SetKey("downloadNoRoom");
         failureNotice->SetActive(true);

@@ -13,7 +13,7 @@ class Slider;
 namespace quenby {
 
 /// The download screen: fetches the voice-over that the last chapter check found missing, and then starts the
-/// chapter, whether all of it came or not.
+/// chapter, whether all of it came or not, and at the latest after a while.
 class DownloadManager final : public engine::Component {
 public:
     static void Describe(engine::Type<DownloadManager>& type);
@@ -29,6 +29,9 @@ public:
 
 private:
     void InitiateMissingSceneDownload();
+    /// Walks the chapter's packages one at a time.
+    engine::Routine Download();
+    /// Waits for them, for a while, and then starts the chapter.
     engine::Routine CheckForFinishedDownload();
     void LoadNextScene();
 
@@ -40,6 +43,7 @@ private:
     int numberOfDownloadableScenes = 0;
     int numberOfDownloadedScenes = 0;
     int chapterToDownload = 1;
+    bool isQueueDone = false;
     std::set<std::string> missingScenes;
 };
 

@@ -17,6 +17,8 @@ public:
     static Asset<AudioClip> Load(std::string_view path);
     /// The same, but a missing resource gives null.
     static Asset<AudioClip> Find(std::string_view path);
+    /// A sound that is missing plays as nothing.
+    static Asset<AudioClip> StandIn(std::string_view) { return nullptr; }
     /// `origin` names the sound in errors.
     static Asset<AudioClip> FromBytes(std::string name, std::string bytes, std::string origin = {});
 

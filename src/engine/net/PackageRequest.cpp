@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-/// A slow download may take as long as it keeps moving.
-constexpr HttpOptions downloadOptions{.timeout = 0, .maxBytes = 64 << 20};
+/// A slow download may take as long as it keeps moving. One that stands still for this long has stalled.
+constexpr double stallSeconds = 5;
+constexpr HttpOptions downloadOptions{.timeout = 0, .stallTimeout = stallSeconds, .maxBytes = 64 << 20};
 
 std::string LastSegment(std::string_view url) {
     const std::string_view path = url.substr(0, url.find_first_of("?#"));

@@ -43,6 +43,10 @@ Asset<Sprite> Sprite::Load(std::string_view path) {
     return sprite;
 }
 
+Asset<Sprite> Sprite::StandIn(std::string_view path) {
+    return FromPicture(Picture(1, 1), std::string(path.substr(path.rfind('/') + 1)));
+}
+
 std::vector<Asset<Sprite>> Sprite::LoadAll(std::string_view sheetPath) {
     const Asset<Sheet> sheet = Sheet::Find(sheetPath);
     if (!sheet) throw Fault(fmt::format("There is no sheet \"{}\"", sheetPath));

@@ -17,6 +17,8 @@ public:
     static Asset<Sprite> Load(std::string_view path);
     /// The same, but empty when there is no such sprite.
     static Asset<Sprite> Find(std::string_view path);
+    /// What a sprite that is missing or damaged is drawn as: nothing, under the name that it would have had.
+    static Asset<Sprite> StandIn(std::string_view path);
     /// The sprites of a sheet, in its order.
     static std::vector<Asset<Sprite>> LoadAll(std::string_view sheetPath);
     /// The whole texture, one interface pixel to each of its own.

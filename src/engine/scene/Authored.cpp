@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Fault.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Component.h"
@@ -88,6 +89,10 @@ void Authored::Locate(const std::function<void()>& read) const {
     } catch (const Fault& fault) {
         Fail(fault.what());
     }
+}
+
+void Authored::LogError(std::string_view message) const {
+    Log::Error(fmt::format("{}: {}", place.ToString(), message));
 }
 
 void Authored::FailMissingComponent(const std::type_info& type) const {

@@ -44,6 +44,8 @@ public:
     void Locate(const std::function<void()>& read) const;
 
     [[noreturn]] void Fail(std::string_view message) const { place.Fail(message); }
+    /// Logs an error that begins with this place.
+    void LogError(std::string_view message) const;
     [[noreturn]] void FailMissingComponent(const std::type_info& type) const;
 
 private:

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Fault.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -20,6 +21,8 @@ struct Request {
     Action action;
     std::string name;
     std::shared_ptr<ScreenLoad> state = std::make_shared<ScreenLoad>();
+    /// For a screen that is not read from a file.
+    std::optional<XmlElement> document;
     /// Built, and waiting to be let in.
     std::optional<std::vector<std::unique_ptr<Object>>> objects;
 };
@@ -29,6 +32,7 @@ auto& requests = *new std::vector<Request>;
 std::set<std::string, std::less<>> loaded;
 const ScreenInfo noScreen{"(none)"};
 ScreenInfo active = noScreen;
+std::function<void(const std::string& screen, const std::string& error)> failureHandler;
 
 std::optional<std::string> FileOf(std::string_view name) {
     for (const std::string& folder : screenFolders) {
@@ -51,13 +55,23 @@ std::vector<Object*> RootsWhere(const std::function<bool(const std::string& scre
     return roots;
 }
 
-std::vector<std::unique_ptr<Object>> Build(const Request& request) {
+XmlElement DocumentOf(const Request& request) {
+    if (request.document) return *request.document;
     const auto file = FileOf(request.name);
     if (!file) throw Fault(fmt::format("{}/{}.xml: the file is missing", screenFolders.at(0), request.name));
+    return LoadExpanded(*file);
+}
+
+std::vector<std::unique_ptr<Object>> Build(const Request& request) {
     const auto stays = [&](const std::string& screen) {
         return screen.empty() || request.action == Action::Add;
     };
-    return BuildScreen(LoadExpanded(*file), RootsWhere(stays));
+    return BuildScreen(DocumentOf(request), RootsWhere(stays));
+}
+
+void Fail(const Request& request, const std::string& error) {
+    Log::Error(fmt::format("The screen \"{}\" cannot be loaded: {}", request.name, error));
+    if (request.action == Action::Replace && failureHandler) failureHandler(request.name, error);
 }
 
 void DestroyScreens(const std::function<bool(const std::string& screen)>& matches) {
@@ -92,7 +106,7 @@ bool Advance(Request& request) {
     try {
         if (!request.objects) request.objects = Build(request);
     } catch (const std::exception& fault) {
-        Faults::Report("screen " + request.name, fault.what());
+        Fail(request, fault.what());
         return true;
     }
     request.state->progress = 0.9f;
@@ -101,8 +115,11 @@ bool Advance(Request& request) {
     return true;
 }
 
-std::shared_ptr<ScreenLoad> Ask(Action action, std::string_view name) {
-    return requests.emplace_back(Request{action, std::string(name)}).state;
+std::shared_ptr<ScreenLoad> Ask(Action action, std::string_view name,
+                                std::optional<XmlElement> document = std::nullopt) {
+    return requests
+        .emplace_back(Request{.action = action, .name = std::string(name), .document = std::move(document)})
+        .state;
 }
 
 }  // namespace
@@ -138,12 +155,20 @@ std::shared_ptr<ScreenLoad> Load(int buildIndex) {
     return Load(buildList.at(buildIndex));
 }
 
+std::shared_ptr<ScreenLoad> Show(std::string_view name, XmlElement screen) {
+    return Ask(Action::Replace, name, std::move(screen));
+}
+
 std::shared_ptr<ScreenLoad> LoadAdditive(std::string_view name) {
     return Ask(Action::Add, name);
 }
 
 std::shared_ptr<ScreenLoad> Unload(std::string_view name) {
     return Ask(Action::Unload, name);
+}
+
+void OnFailure(std::function<void(const std::string& screen, const std::string& error)> handler) {
+    failureHandler = std::move(handler);
 }
 
 bool Exists(std::string_view name) {

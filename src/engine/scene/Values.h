@@ -1,10 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Fault.h"
 #include "engine/scene/Authored.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
@@ -33,12 +35,30 @@ void ReadValue(Ref<T>& value, const Authored& authored) {
     }
 }
 
+/// A kind of asset that has `static Asset<T> StandIn(std::string_view path)` may be missing or damaged: that
+/// is logged with the place that names it, and the stand-in takes its place, so that the rest goes on.
+template <class T>
+concept MayStandIn = requires(std::string_view path) {
+    { T::StandIn(path) } -> std::same_as<Asset<T>>;
+};
+
 template <class T>
 void ReadValue(Asset<T>& value, const Authored& authored) {
     if constexpr (Described<T>) {
         if (authored.Element()) return ReadValue(*(value = std::make_shared<T>()), authored);
     }
-    authored.Locate([&] { value = authored.Text().empty() ? nullptr : T::Load(authored.Text()); });
+    if (authored.Text().empty()) {
+        value = nullptr;
+    } else if constexpr (MayStandIn<T>) {
+        try {
+            value = T::Load(authored.Text());
+        } catch (const Fault& fault) {
+            authored.LogError(fault.what());
+            value = T::StandIn(authored.Text());
+        }
+    } else {
+        authored.Locate([&] { value = T::Load(authored.Text()); });
+    }
 }
 
 template <Described T>

@@ -92,10 +92,8 @@ engine::Routine SceneCreator::CreatingScene(std::string sceneName) {
     currentChapter = Book().GetCurrentNumOfChapter();
     co_await LoadChapterStage();
     if (!chapterReference) {
-        engine::Log::Error(
-            fmt::format("Chapter {} has no stage (Stages/{}.xml)", currentChapter + 1, currentChapter + 1));
-        Screens::Load("EndMenu");
-        co_return;
+        const int chapter = currentChapter + 1;
+        co_return GiveUp(sceneName, fmt::format("chapter {} has no stage (Stages/{}.xml)", chapter, chapter));
     }
     IndexScenes();
     if (sceneName == "null") sceneName = SaveManager::GetString("SceneToLoad");

@@ -112,16 +112,6 @@ void ScenaControler::SaveAndLeave(Destination destination) {
     if (!chatHasSaved) Aplikacija::SaveProgress();
 }
 
-void ScenaControler::LoadBehindCover(std::string_view screen) {
-    StartRoutine(ReopenOnFailure(engine::Screens::Load(screen)));
-}
-
-/// A load that succeeds destroys this screen, and the routine with it.
-engine::Routine ScenaControler::ReopenOnFailure(std::shared_ptr<engine::ScreenLoad> load) {
-    while (!load->isDone) co_await engine::NextFrame();
-    OpenCover();
-}
-
 void ScenaControler::GoToNextScene() {
     Leave(NextScene);
 }
@@ -146,9 +136,9 @@ void ScenaControler::GoToNextSceneAfterAnima() {
     SaveManager::Save();
 
     if (GlobalVariables::IsChatScene()) {
-        LoadBehindCover("ChatLoad");
+        engine::Screens::Load("ChatLoad");
     } else if (!IsOn("Gameplay")) {
-        LoadBehindCover("Gameplay");
+        engine::Screens::Load("Gameplay");
     } else {
         SceneCreator::instance->CreateScene(scene->nameScene);
     }
@@ -157,7 +147,7 @@ void ScenaControler::GoToNextSceneAfterAnima() {
 void ScenaControler::GoToBlogAfterAnim() {
     engine::Log::Info("Idem na Blog");
     GlobalVariables::isBlogOpenedByStory = IsOn("Gameplay") || IsOn("ChatApp");
-    LoadBehindCover("BlogScene");
+    engine::Screens::Load("BlogScene");
 }
 
 void ScenaControler::ShowInsertName() {

@@ -36,11 +36,11 @@ public:
     void LoadChat() { engine::Screens::Load("ChatApp"); }
 
     void GoToNextSceneAfterAnima();
-    void GoToHomeAfterAnim() { LoadBehindCover("MainMenu"); }
-    void GoToEndMenuAfterAnim() { LoadBehindCover("EndMenu"); }
-    void GoToEditorCharacterAfterAnim() { LoadBehindCover("EditorCharacter"); }
+    void GoToHomeAfterAnim() { engine::Screens::Load("MainMenu"); }
+    void GoToEndMenuAfterAnim() { engine::Screens::Load("EndMenu"); }
+    void GoToEditorCharacterAfterAnim() { engine::Screens::Load("EditorCharacter"); }
     void GoToBlogAfterAnim();
-    void GoToRatingAfterAnim() { LoadBehindCover("RatingScene"); }
+    void GoToRatingAfterAnim() { engine::Screens::Load("RatingScene"); }
 
     void OpenCover();
     /// From a move until the cover has closed.
@@ -60,8 +60,6 @@ public:
 private:
     void Leave(Destination destination);
     void SaveAndLeave(Destination destination);
-    void LoadBehindCover(std::string_view screen);
-    engine::Routine ReopenOnFailure(std::shared_ptr<engine::ScreenLoad> load);
     void OfferLanguages();
     void StartMainMenu();
     void StartEndMenu();

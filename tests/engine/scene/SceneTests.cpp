@@ -1,11 +1,14 @@
 #include "engine/core/Fault.h"
 #include "engine/scene/Template.h"
+#include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -247,10 +250,17 @@ TEST_F(Scene, ABadScreenIsReportedWithItsLineAndTheOldOneStays) {
         {R"(<Probe>)", "Screens/Bad.xml:2: malformed XML"},
     };
     const Ref<Probe> old = LoadOneProbe();
+    std::vector<std::string> told;
+    Screens::OnFailure([&told](const std::string& screen, const std::string& error) {
+        told.push_back(screen + ": " + error);
+    });
     for (const auto& [content, message] : cases) {
+        const tests::LogCapture log;
         LoadScreen(std::string("<object name=\"B\">\n") + content + "</object>", "Bad");
-        EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr(message)));
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr(message)));
+        EXPECT_THAT(std::exchange(told, {}), ElementsAre(AllOf(StartsWith("Bad: "), HasSubstr(message))));
     }
+    Screens::OnFailure(nullptr);
     EXPECT_TRUE(old);
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }

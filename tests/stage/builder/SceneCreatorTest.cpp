@@ -51,11 +51,11 @@ TEST_F(SceneBuilding, EveryStorySceneButTheChaptersFirstAsksForAnAd) {
     }
 }
 
-TEST_F(SceneBuilding, AChapterWithoutAStageLeadsToTheEndMenu) {
+TEST_F(SceneBuilding, AChapterWithoutAStageLeadsHome) {
     files.Write("Stages/1.xml", "<screen/>");
     Play(Say("Me", "Hello"));
-    EXPECT_EQ(engine::Screens::Active().name, "EndMenu");
-    EXPECT_TRUE(WasLogged("Chapter 1 has no stage (Stages/1.xml)"));
+    EXPECT_EQ(engine::Screens::Active().name, "MainMenu");
+    EXPECT_TRUE(WasLogged("\"scene_2\" cannot be played: chapter 1 has no stage (Stages/1.xml)"));
 }
 
 TEST_F(SceneBuilding, ASceneWithoutAFileLeadsHomeAndKeepsThePosition) {
