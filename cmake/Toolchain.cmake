@@ -9,8 +9,11 @@ option(QUENBY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitiz
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 add_link_options(-Wl,--as-needed)
 if(QUENBY_SANITIZE)
-  add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all)
-  add_link_options(-fsanitize=address,undefined)
+  # "undefined" holds the integer checks: signed overflow, division by zero and shifts. A float that does not
+  # fit the integer that it is turned into is checked only on request.
+  set(checks address,undefined,float-cast-overflow)
+  add_compile_options(-O1 -g1 -fsanitize=${checks} -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${checks})
 elseif(NOT CMAKE_BUILD_TYPE)
   add_compile_options(-O2)
 endif()
