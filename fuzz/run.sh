@@ -17,7 +17,7 @@ fuzz() {
     local corpus status=0
     corpus=$(mktemp -d)
     cp "fuzz/seeds/$1/"* "$corpus"
-    build-fuzz/fuzz-"$1" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    build-fuzz/fuzz-"$1" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix=build-fuzz/findings/"$1"- "$corpus" >build-fuzz/"$1".log 2>&1 || status=$?
     rm -rf "$corpus"
     [ $status -eq 0 ] || { tail -n 40 build-fuzz/"$1".log; echo "Findings in $1"; }
