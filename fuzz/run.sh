@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in build-fuzz/, and runs them side by side, each from a copy of its seeds
+# Builds the fuzz targets with clang 16 in build-fuzz/, and runs them side by side, each from a copy of its seeds
 # for SECONDS (20 by default). A crash, an escaped exception or a sanitizer's report fails it, and leaves the
 # input that did it in build-fuzz/findings/. Without clang it does nothing, and exits 77.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
-if ! command -v clang++ >/dev/null; then
-    echo "clang++ is missing: no fuzz target is run"
+if ! command -v clang++-16 >/dev/null; then
+    echo "clang++-16 is missing: no fuzz target is run"
     exit 77
 fi
-if [ ! -f build-fuzz/build.ninja ]; then CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUENBY_FUZZ=ON; fi
+if [ ! -f build-fuzz/build.ninja ]; then CXX=clang++-16 cmake -S . -B build-fuzz -G Ninja -DQUENBY_FUZZ=ON; fi
 CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4} cmake --build build-fuzz --target fuzz
 
 # fuzz READER: runs one target from a fresh copy of its seeds, and shows the end of its log when it fails.

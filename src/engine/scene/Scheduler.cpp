@@ -46,8 +46,7 @@ void StepThose(bool (*isReady)(const Wait&)) {
 }  // namespace
 
 void Start(Component& owner, std::string name, Routine routine) {
-    routines.push_back(
-        std::make_unique<RunningRoutine>(RunningRoutine{&owner, std::move(name), std::move(routine)}));
+    routines.push_back(std::make_unique<RunningRoutine>(&owner, std::move(name), std::move(routine)));
     Step(*routines.back());
 }
 

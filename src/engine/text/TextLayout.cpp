@@ -139,17 +139,14 @@ Vec2 TextLayout::CaretPosition(const ShapedText& text, int index) const {
 
 int TextLayout::NearestCaret(const ShapedText& text, Vec2 point) const {
     const int count = rows.back().end;
-    int nearest = 0;
-    std::pair<float, float> nearestDistance{std::numeric_limits<float>::infinity(), 0};
-    for (int i = 0; i <= count; ++i) {
-        if (i != 0 && i != count && !text.cells[i].startsCluster) continue;
-        const Vec2 distance = glm::abs(CaretPosition(text, i) - point);
-        if (std::pair(distance.y, distance.x) < nearestDistance) {
-            nearest = i;
-            nearestDistance = {distance.y, distance.x};
-        }
-    }
-    return nearest;
+    const auto standsBetweenClusters = [&](int i) {
+        return i == 0 || i == count || text.cells[i].startsCluster;
+    };
+    auto carets = std::views::iota(0, count + 1) | std::views::filter(standsBetweenClusters);
+    return std::ranges::min(carets, {}, [&](int index) {
+        const Vec2 distance = glm::abs(CaretPosition(text, index) - point);
+        return std::pair(distance.y, distance.x);
+    });
 }
 
 }  // namespace engine
