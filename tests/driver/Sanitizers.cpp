@@ -5,4 +5,10 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+/// The leak check at exit crashes in the thread storage of loaded libraries when it follows each of their
+/// lookups, so it leaves those to the system's loader.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 #endif

@@ -1,5 +1,8 @@
 #include "chat_content/model/ChatFile.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -30,8 +33,19 @@ TreePlace RootOf(std::string_view path) {
     return {fmt::format("{}.json: ", path)};
 }
 
+/// Whether the numbers in the value fit an `int`, as line numbers must; JSON allows any.
+bool FitsInts(const Json& value) {
+    using Limits = std::numeric_limits<int>;
+    if (value.is_array()) return std::ranges::all_of(value, FitsInts);
+    return !value.is_number() ||
+           (value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max());
+}
+
 template <class T>
 T Field(const Json& record, const char* name, const TreePlace& place) {
+    const auto found = record.find(name);
+    if (found != record.end() && !FitsInts(*found))
+        place.Fail(fmt::format("\"{}\" holds a number out of range ({})", name, found->dump()));
     try {
         return record.value(name, T());
     } catch (const Json::exception& error) {

@@ -1,6 +1,7 @@
 #include "engine/render/Sheet.h"
 
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -12,12 +13,34 @@
 namespace engine {
 namespace {
 
-Sheet::Entry ReadEntry(const nlohmann::json& sprite) {
-    const auto pixels = sprite.at("pixels").get<std::array<int, 4>>();
+using Json = nlohmann::json;
+
+/// No page is baked larger, and so a count of a page's bytes always fits an `int`.
+constexpr int largestPageSide = 8192;
+
+/// The baker writes only whole numbers that fit; JSON allows any.
+template <class T = int>
+T Whole(const Json& number) {
+    const bool fits = number.is_number_unsigned()  ? std::in_range<T>(number.get<std::uint64_t>())
+                      : number.is_number_integer() ? std::in_range<T>(number.get<std::int64_t>())
+                                                   : false;
+    if (!fits) throw Fault(fmt::format("{} is not a whole number in range", number.dump()));
+    return number.get<T>();
+}
+
+template <std::size_t count>
+std::array<int, count> Wholes(const Json& numbers) {
+    std::array<int, count> wholes;
+    for (std::size_t i = 0; i < count; ++i) wholes[i] = Whole(numbers.at(i));
+    return wholes;
+}
+
+Sheet::Entry ReadEntry(const Json& sprite) {
+    const auto pixels = Wholes<4>(sprite.at("pixels"));
     const auto [x, y, width, height] = sprite.at("box").get<std::array<float, 4>>();
     const auto border = sprite.at("border").get<std::array<float, 4>>();
     return {sprite.at("name").get<std::string>(),
-            sprite.at("page").get<int>(),
+            Whole(sprite.at("page")),
             {pixels[0], pixels[1], pixels[2], pixels[3]},
             {{x, -y - height}, {x + width, -y}},
             {border[0], border[1], border[2], border[3]}};
@@ -43,13 +66,14 @@ Asset<Sheet> Sheet::Find(std::string_view path) {
 }
 
 void Sheet::ReadIndex(const std::string& text, const std::filesystem::path& pixelFile) {
-    const auto index = nlohmann::json::parse(text);
+    const auto index = Json::parse(text);
     scale = index.at("scale");
     isSingle = index.at("single");
     for (const auto& page : index.at("pages")) {
-        const auto [width, height] = page.at("size").get<std::array<int, 2>>();
+        const auto [width, height] = Wholes<2>(page.at("size"));
         if (width <= 0 || height <= 0) throw Fault("a page is empty");
-        pages.push_back({{pixelFile, page.at("offset").get<std::streamoff>(), {width, height}}});
+        if (width > largestPageSide || height > largestPageSide) throw Fault("a page is too large");
+        pages.push_back({{pixelFile, Whole<std::streamoff>(page.at("offset")), {width, height}}});
     }
     for (const auto& sprite : index.at("sprites")) {
         const int page = entries.emplace_back(ReadEntry(sprite)).page;

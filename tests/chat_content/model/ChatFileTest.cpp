@@ -1,6 +1,9 @@
+#include <limits>
+
 #include "chat_content/model/ChatFile.h"
 #include "engine/core/ArabicShaping.h"
 #include "engine/core/Unicode.h"
+#include "story/model/StoryPaths.h"
 #include "support/StoryTest.h"
 
 namespace quenby {
@@ -53,12 +56,25 @@ TEST_F(ChatFile, AChatThatCannotBePlayedIsRefusedWithItsPlace) {
         {R"({"chat": [{"text": 1, "answersText": [1, 2], "answer": [{"chat": [{"text": 1}]}]}]})",
          "one branch"},
         {R"({"chat": [{"text": 1, "answersText": [1], "answer": [{}]}]})", "chat[0].answer[0].chat[0]"},
+        {R"({"chat": [{"text": 1e300}]})", "chat[0]: \"text\" holds a number out of range (1e+300)"},
+        {R"({"chat": [{"text": 4294967297}]})", "chat[0]: \"text\" holds a number out of range"},
+        {R"({"chat": [{"text": 1, "answersText": [-1e300], "answer": [{"chat": [{"text": 1}]}]}]})",
+         "chat[0]: \"answersText\" holds a number out of range"},
     };
     for (const auto& [json, message] : cases) {
         WriteXml("1/JSON/scene_1.json", json);
         EXPECT_THAT(tests::FaultOf([] { ChatScript::Load("1", "scene_1"); }),
                     AllOf(HasSubstr("scene_1.json"), HasSubstr(message)));
     }
+}
+
+TEST_F(ChatFile, ALineNumberMayBeWrittenAsAnyNumberThatFits) {
+    WriteXml("1/JSON/scene_1.json", R"({"chat": [{"text": 2.0, "answersText": [-2147483648], "answer": [
+        {"chat": [{"text": 2147483647}]}]}]})");
+    const Chat first = LoadChatData(ChatFilePath("1", "scene_1")).chat.at(0);
+    EXPECT_EQ(first.text, 2);
+    EXPECT_THAT(first.answersText, ElementsAre(std::numeric_limits<int>::min()));
+    EXPECT_EQ(first.answer.at(0).chat.at(0).text, std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -221,6 +221,31 @@ TEST_F(RendererTest, BadFilesAreNamed) {
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(HasSubstr("Art.pixels")));
 }
 
+TEST_F(RendererTest, SheetNumbersThatNoPageCanHaveAreNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("size": [50000, 50000], "offset": 0}], "sprites": [{"page": 0, "pixels": [0, 0, 1, 1])",
+         "a page is too large"},
+        {R"("size": [1e300, 1], "offset": 0}], "sprites": [{"page": 0, "pixels": [0, 0, 1, 1])",
+         "1e+300 is not a whole number"},
+        {R"("size": [1, 1], "offset": 1e300}], "sprites": [{"page": 0, "pixels": [0, 0, 1, 1])",
+         "1e+300 is not a whole number"},
+        {R"("size": [1, 1], "offset": 0}], "sprites": [{"page": 0, "pixels": [0, 0, -1e300, 1])",
+         "-1e+300 is not a whole number"},
+        {R"("size": [1, 1], "offset": 0}], "sprites": [{"page": 4294967296, "pixels": [0, 0, 1, 1])",
+         "4294967296 is not a whole number"},
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const std::string name = fmt::format("Odd{}", i);
+        files.Write(name + ".pixels", "");
+        files.Write(name + ".sheet", fmt::format(R"({{"scale": 1, "single": false, "pages": [{{{},
+            "name": "a", "box": [0, 0, 1, 1], "border": [0, 0, 0, 0]}}]}})",
+                                                 cases[i].first));
+        EXPECT_THAT([&] { Sprite::Load(name + "/a"); },
+                    testing::ThrowsMessage<Fault>(
+                        testing::AllOf(HasSubstr(name + ".sheet"), HasSubstr(cases[i].second))));
+    }
+}
+
 TEST(WindowTest, LetterboxesTheInterface) {
     const Window window({"", 1000, 480, true});
     EXPECT_EQ(window.Viewport(), (PixelRect{365, 0, 270, 480}));
