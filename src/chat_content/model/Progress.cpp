@@ -1,6 +1,7 @@
 #include "chat_content/model/Progress.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +27,9 @@ engine::PlayerFile FileOf(const std::string& sceneName) {
 }
 
 bool IsCount(const Json& value) {
-    return value.is_number_unsigned() && value <= std::numeric_limits<int>::max();
+    // Compared as unsigned: a number past the signed range would wrap to a small count otherwise.
+    return value.is_number_unsigned() &&
+           value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
 }
 
 Progress::ProgressData Parse(const std::string& text) {

@@ -48,6 +48,19 @@ TEST_F(ChatProgress, FitsOnlyWhatPlayingCanLeadTo) {
     }
 }
 
+TEST_F(ChatProgress, ACountOrAnAnswerThatNoIntHoldsLeavesTheProgressEmpty) {
+    for (const char* saved : {R"({"answers": [], "messagesCount": 9223372036854775813})",
+                              R"({"answers": [18446744073709551615], "messagesCount": 1})",
+                              R"({"answers": [], "messagesCount": 2147483648})"}) {
+        data.Write("scene_5.json", saved);
+        Progress progress;
+        progress.sceneName = "scene_5";
+        progress.LoadFromFile();
+        EXPECT_EQ(progress.ProgressDataValue().messagesCount, 0) << saved;
+        EXPECT_THAT(progress.ProgressDataValue().answers, ElementsAre()) << saved;
+    }
+}
+
 TEST_F(ChatProgress, SavingKeepsTheChapterAndTheScene) {
     WriteStory({"1", "2 3"});
     Restart();
