@@ -43,8 +43,8 @@ double MemoryMiB(std::string_view field) {
     return kilobytes / 1024;
 }
 
-/// The whole game in a 720 x 1280 window. Every frame is made ready for painting, its pictures loaded and
-/// uploaded, and then painted; the painting itself is the driver's time, not ours.
+/// The whole game in a 720 x 1280 window. Each frame that the game would draw is made ready for painting, its
+/// pictures loaded and uploaded, and then painted; the painting itself is the driver's time, not ours.
 class RunningGame {
 public:
     RunningGame() {
@@ -63,11 +63,11 @@ public:
             game->GetEngine().PointerDown(*tap);
             game->GetEngine().PointerUp(*tap);
         }
-        game->GetEngine().Step(1.0 / 60);
-        Renderer::Rehearse();
+        const bool isAsked = game->GetEngine().Step(1.0 / 60) != Redraw::none;
+        if (isAsked) Renderer::Rehearse();
         const double spent = CpuMilliseconds() - start;
         ++frames;
-        if (World::TakeRedrawRequest() != Redraw::none) Paint();
+        if (isAsked) Paint();
         return spent;
     }
 

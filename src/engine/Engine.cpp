@@ -36,7 +36,8 @@ Redraw Engine::Step(double seconds) {
     AudioDevice::Update();
     SheetPage::LoadAhead();
     const Redraw request = World::TakeRedrawRequest();
-    const bool canDraw = request != Redraw::none && !window.IsOffscreen() && !window.IsHidden();
+    if (window.IsOffscreen()) return EndFrame(request);
+    const bool canDraw = request != Redraw::none && !window.IsHidden();
     const Redraw draws = canDraw && Renderer::Draw() ? request : Redraw::none;
     if (draws != Redraw::none) {
         window.Present();
@@ -44,9 +45,13 @@ Redraw Engine::Step(double seconds) {
             Log::Info("Showing the screen " + shownScreen);
         }
     }
+    return EndFrame(draws);
+}
+
+Redraw Engine::EndFrame(Redraw answer) {
     World::EndFrame();
     Keys::EndFrame();
-    return draws;
+    return answer;
 }
 
 void Engine::PointerDown(Vec2 point) {

@@ -17,7 +17,8 @@ public:
 
     /// One frame, of no duration while the app is in the background. It is drawn only when something has
     /// asked, the window can be seen and something there looks different; the answer says what it was drawn
-    /// for.
+    /// for. An offscreen window draws nothing by itself: the answer says what it was asked for, and its owner
+    /// paints it or not.
     Redraw Step(double seconds);
 
     /// Points are in interface pixels from the centre, y up.
@@ -31,6 +32,8 @@ public:
     bool IsInBackground() const { return isInBackground; }
 
 private:
+    Redraw EndFrame(Redraw answer);
+
     Window window;
     std::string shownScreen;
     bool isInBackground = false;
