@@ -6,7 +6,6 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/TemplateExpansion.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -14,22 +13,17 @@ constexpr std::string_view part = R"(<object name="Part" size="10 10">
   <object name="Inner" at="1 2"><Image color="#ff0000"/></object>
 </object>)";
 
-const tests::TempFolder& Files() {
-    static const tests::TempFolder files;
-    return files;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEnabled(false);
-    engine::Resources::Configure({Files().Path()}, "Quenby");
-    Files().Write("Part.xml", part);
+    engine::Resources::Configure({fuzz::Folder().Path()}, "Quenby");
+    fuzz::Folder().Write("Part.xml", part);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Files().Write("Fuzz.xml", fuzz::Bytes(data, size));
+    fuzz::Folder().Write("Fuzz.xml", fuzz::Bytes(data, size));
     fuzz::Refusing([] {
         const engine::XmlElement root = engine::LoadExpanded("Fuzz");
         if (root.name == "screen") {

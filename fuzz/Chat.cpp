@@ -7,14 +7,8 @@
 #include "engine/core/Resources.h"
 #include "story/model/GeneralGlobalVariables.h"
 #include "story/model/Project.h"
-#include "support/TempFolder.h"
 
 namespace {
-
-const tests::TempFolder& Files() {
-    static const tests::TempFolder files;
-    return files;
-}
 
 void ShowEvery(const quenby::ChatLines& lines) {
     for (int number = 1; number <= lines.Count(); ++number) {
@@ -27,7 +21,7 @@ void ShowEvery(const quenby::ChatLines& lines) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEnabled(false);
-    engine::Resources::Configure({Files().Path()}, quenby::GlobalVariables::projectName);
+    engine::Resources::Configure({fuzz::Folder().Path()}, quenby::GlobalVariables::projectName);
     quenby::GeneralGlobalVariables::strMyLanguage = "_usa";
     return 0;
 }
@@ -35,8 +29,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [json, lines] = fuzz::SplitAtZero(fuzz::Bytes(data, size));
     const std::string_view text = lines;
-    Files().Write("XML/1/JSON/scene_1.json", json);
-    Files().Write("XML/1/_usa/scene_1.txt", text);
+    fuzz::Folder().Write("XML/1/JSON/scene_1.json", json);
+    fuzz::Folder().Write("XML/1/_usa/scene_1.txt", text);
     fuzz::Refusing([] { ShowEvery(quenby::ChatScript::Load("1", "scene_1", "Robin").lines); });
     fuzz::Refusing([text] { ShowEvery(quenby::ChatLines(text, "Robin", true)); });
     return 0;

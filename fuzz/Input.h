@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Fault.h"
+#include "support/TempFolder.h"
 
 // What the fuzz targets share. Each hands the bytes to a reader as the game does: the reader may refuse them
 // with a `Fault`, but anything else that escapes, and any report of a sanitizer, is a finding.
@@ -14,6 +15,12 @@ namespace fuzz {
 
 inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+/// A folder of the target's own, removed when it ends.
+inline const tests::TempFolder& Folder() {
+    static const tests::TempFolder folder;
+    return folder;
 }
 
 /// The bytes before the first zero byte, and those after it.

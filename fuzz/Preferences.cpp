@@ -7,28 +7,18 @@
 #include "Input.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
-#include "support/TempFolder.h"
-
-namespace {
-
-const tests::TempFolder& Data() {
-    static const tests::TempFolder data;
-    return data;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEnabled(false);
-    engine::DataFolder::Open(Data().Path());
+    engine::DataFolder::Open(fuzz::Folder().Path());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    for (const auto& entry : std::filesystem::directory_iterator(Data().Path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(fuzz::Folder().Path())) {
         if (entry.path().filename().string().starts_with("prefs.json")) std::filesystem::remove(entry);
     }
-    Data().Write("prefs.json", fuzz::Bytes(data, size));
+    fuzz::Folder().Write("prefs.json", fuzz::Bytes(data, size));
     fuzz::Refusing([] {
         engine::Preferences::Load();
         engine::Preferences::GetFloat("Quenby_Music");

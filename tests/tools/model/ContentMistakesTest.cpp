@@ -147,6 +147,11 @@ TEST(ContentMistakes, NoneInTheStoryWithANewChapterOfFilesAlone) {
     EXPECT_EQ(Listed(NewChapter().Check()), "");
 }
 
+/// Plants a mistake by replacing the first `from` of the file, and expects it at that line.
+std::function<ContentMistake(NewChapter&)> Replacing(std::string file, std::string from, std::string to) {
+    return [=](NewChapter& chapter) { return ContentMistake{file, chapter.Plant(file, from, to)}; };
+}
+
 TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
     const std::string first = "XML/4/_usa/scene_200.xml", second = "XML/4/_usa/scene_201.xml",
                       index = "XML/StoryBook.xml", interface = "XML/Language/Language_usa.xml",
@@ -157,35 +162,15 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
         std::string_view words;
     };
     const Row rows[] = {
-        {"no such item type",
-         [&](NewChapter& t) {
-             return ContentMistake{first, t.Plant(first, R"("Choices")", R"("Choice")")};
-         },
-         "is no kind of item"},
-        {"no such emotion",
-         [&](NewChapter& t) {
-             return ContentMistake{first, t.Plant(first, R"(emotion="Smile")", R"(emotion="Smiley")")};
-         },
-         "is no emotion"},
-        {"a misspelt command",
-         [&](NewChapter& t) {
-             return ContentMistake{second, t.Plant(second, "Finished_4", "Finishd_4")};
-         },
-         "is \"Finished\" meant?"},
-        {"a scene that does not exist",
-         [&](NewChapter& t) {
-             return ContentMistake{first, t.Plant(first, "NextScene_201", "NextScene_2O1")};
-         },
+        {"no such item type", Replacing(first, R"("Choices")", R"("Choice")"), "is no kind of item"},
+        {"no such emotion", Replacing(first, R"(emotion="Smile")", R"(emotion="Smiley")"), "is no emotion"},
+        {"a misspelt command", Replacing(second, "Finished_4", "Finishd_4"), "is \"Finished\" meant?"},
+        {"a scene that does not exist", Replacing(first, "NextScene_201", "NextScene_2O1"),
          "has no scene_2O1"},
-        {"a speaker who is not an actor",
-         [&](NewChapter& t) {
-             return ContentMistake{first, t.Plant(first, R"(actor="Taiven")", R"(actor="Pelm")")};
-         },
+        {"a speaker who is not an actor", Replacing(first, R"(actor="Taiven")", R"(actor="Pelm")"),
          "no actor of the story"},
         {"a speaker who is not on the scene's stage",
-         [&](NewChapter& t) {
-             return ContentMistake{first, t.Plant(first, R"(actor="Taiven")", R"(actor="Dorvik")")};
-         },
+         Replacing(first, R"(actor="Taiven")", R"(actor="Dorvik")"),
          "does not stand on the stage of scene_200"},
         {"no stage file",
          [&](NewChapter& t) {
