@@ -14,6 +14,7 @@
 #include "engine/device/Clipboard.h"
 #include "engine/device/Keys.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
 #include "engine/ui/TextInput.h"
 
 namespace engine {
@@ -22,8 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr std::chrono::microseconds frameTime = 16667us, idleFrameTime = 50ms, stillFrameTime = 50ms,
-                                    backgroundFrameTime = 100ms;
+constexpr std::chrono::microseconds frameTime = 16667us, stillFrameTime = 50ms, backgroundFrameTime = 100ms;
+constexpr auto idleFrameTime =
+    std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(IdleMotion::stepSeconds));
 /// A screen that has not changed for this long is still, and is looked at less often.
 constexpr auto stillAfter = 1s;
 /// The full rate lasts this long after input, for what answers it (a pose that glides, a panel that opens),

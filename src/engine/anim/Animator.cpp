@@ -127,7 +127,8 @@ void Animator::Animate() {
         // An event sees the pose of its own moment, and what it sets is not overwritten by an older one.
         if (const Redraw moved = machine->TakeMoved(); moved != Redraw::none) {
             const IdleMotion idle(moved == Redraw::idleMotion);
-            std::shared_ptr(performance.rig)->Show(machine->Layers());
+            const bool wrote = std::shared_ptr(performance.rig)->Show(machine->Layers());
+            if (wrote && moved == Redraw::attended) IdleMotion::Lead(Owner());
         }
         if (!event || !IsAlive()) return;
         Owner().SendMessage(event->operation, event->value ? Argument(event->value->value) : Argument());

@@ -26,6 +26,8 @@ void LayerPlayer::Enter(int state, float fade) {
     if (fade <= 0 || weight <= 0) showing.clear();
     showing.push_back({.state = &layer->states[state], .fadeLength = showing.empty() ? 0 : fade});
     nextEvent = 0;
+    // What a loop was owed does not belong to the state after it.
+    timeWaiting = 0;
     ++instantEntries;
     if (weight > 0) moved = Redraw::attended;
     Wake();
@@ -37,7 +39,8 @@ void LayerPlayer::Reset() {
 }
 
 void LayerPlayer::BeginFrame(double seconds) {
-    timeLeft = weight > 0 ? seconds : 0;
+    timeWaiting = weight > 0 ? timeWaiting + seconds : 0;
+    timeLeft = GoesRound() && !IdleMotion::IsStepDue() ? 0 : std::exchange(timeWaiting, 0);
     instantEntries = 0;
 }
 
@@ -101,8 +104,7 @@ bool LayerPlayer::PassTime() {
     while (showing.size() > 1 && showing[1].Cover() >= 1) showing.erase(showing.begin());
     timeLeft -= step;
     instantEntries = 0;
-    const bool goesRound = showing.size() == 1 && State().loops;
-    moved = std::max(moved, goesRound ? Redraw::idleMotion : Redraw::attended);
+    moved = std::max(moved, GoesRound() ? Redraw::idleMotion : Redraw::attended);
     return true;
 }
 

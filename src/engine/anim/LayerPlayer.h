@@ -34,7 +34,8 @@ public:
     /// A parameter was set, so a transition may be open.
     void Wake() { isResting = false; }
 
-    /// Gives the layer the time of a frame, which `NextEvent` spends.
+    /// Gives the layer the time of a frame, which `NextEvent` spends. A state that goes round by itself keeps
+    /// it until a step of idle motion is due.
     void BeginFrame(double seconds);
     /// Goes on to the next event of the frame, or to the frame's end and answers null.
     const AnimationEvent* NextEvent(ParameterValues& parameters);
@@ -46,13 +47,14 @@ private:
     const AnimationEvent* TakeDueEvent();
     bool TakeTransition(ParameterValues& parameters);
     bool IsAtEnd() const { return showing.back().time >= State().length; }
+    bool GoesRound() const { return showing.size() == 1 && State().loops; }
     bool PassTime();
 
     const AnimationLayer* layer;
     float weight;
     std::vector<Showing> showing;
     std::size_t nextEvent = 0;
-    double timeLeft = 0;
+    double timeLeft = 0, timeWaiting = 0;
     /// The states entered since time last passed. Counting them breaks a circle of instant transitions.
     std::size_t instantEntries = 0;
     bool isResting = false;

@@ -42,7 +42,7 @@ void Rig::Follow(const CloneMap& clones) {
     for (Slot& slot : slots) slot.property.Follow(clones);
 }
 
-void Rig::Show(const std::vector<LayerPlayer>& layers) {
+bool Rig::Show(const std::vector<LayerPlayer>& layers) {
     for (Slot& slot : slots) {
         slot.value = slot.property.AuthoredValue();
         slot.isKeyed = false;
@@ -50,6 +50,7 @@ void Rig::Show(const std::vector<LayerPlayer>& layers) {
     for (const LayerPlayer& layer : layers) {
         if (layer.Weight() > 0) Blend(layer);
     }
+    bool wrote = false;
     // By index: switching an object on or off runs code that may come back here.
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = slots[i];
@@ -57,7 +58,9 @@ void Rig::Show(const std::vector<LayerPlayer>& layers) {
         if (slot.value == slot.written && !mustWrite) continue;
         slot.written = slot.value;
         slot.property.Write(slot.value, controller->sprites);
+        wrote = true;
     }
+    return wrote;
 }
 
 void Rig::Blend(const LayerPlayer& layer) {

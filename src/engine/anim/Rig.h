@@ -16,7 +16,8 @@ public:
     /// Looks for the channels that are not bound yet. The next pose writes all that it keys.
     void Bind(Object& root);
     void Follow(const CloneMap& clones);
-    void Show(const std::vector<LayerPlayer>& layers);
+    /// Answers whether it wrote anything.
+    bool Show(const std::vector<LayerPlayer>& layers);
 
 private:
     struct Slot {

@@ -33,20 +33,23 @@ void ElasticBone::OnDisable() {
 }
 
 void ElasticBone::LateUpdate() {
-    // It sways after whatever moved the figure, and is drawn at the rate of what moved it.
-    const IdleMotion idle;
     if (Owner().Rotation() != written) animated = Owner().Rotation();
     const Affine pose = AnimatedPose();
     const Vec2 tip = pose * Vec2(0, stiffnessForce < 0 ? length : -length);
     const Vec2 arm = tip - pose.origin, moved = tip - lastTip.value_or(tip);
     lastTip = tip;
+    // It sways after whatever moved the figure, and at the rate of what moved it: idle motion moves the
+    // figure only in its own steps.
+    const bool isLed = moved != Vec2() && (!IdleMotion::IsStepDue() || IdleMotion::IsLed(Owner()));
+    const float seconds = clock.Take(isLed);
+    const IdleMotion idle(!clock.IsLed());
 
     if (const float reach = glm::dot(arm, arm); reach > 0) {
         // The tip would rather stay where it was.
         const float turned = glm::degrees((arm.x * moved.y - arm.y * moved.x) / reach);
         sway -= pose.Determinant() < 0 ? -turned : turned;
     }
-    Swing(std::min(Time::Delta(), longestSwing));
+    Swing(std::min(seconds, longestSwing));
     Turn();
 }
 

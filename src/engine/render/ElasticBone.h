@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/ElasticBoneChain.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ private:
     std::optional<Vec2> lastTip;
     float animated = 0, written = 0;
     float sway = 0, velocity = 0;
+    IdleClock clock;
 };
 
 }  // namespace engine

@@ -69,7 +69,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Update() {
     if (!isPlaying && particles.empty()) return;
     const IdleMotion idle(Drifts());
-    Advance(Time::Delta());
+    Advance(clock.Take(!Drifts()));
     if (destroyWhenDone && !isPlaying && particles.empty()) Owner().Destroy();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -60,6 +61,8 @@ private:
     std::vector<Particle> particles;
     bool isPlaying = false;
     float time = 0, owed = 0;
+    /// Particles that drift move at the rate of idle motion.
+    IdleClock clock;
 };
 
 }  // namespace engine

@@ -15,6 +15,10 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 usualSize{540, 960}, leastSize{180, 320};
+/// Where there is no graphics device, the software driver paints on a thread for each core unless told
+/// otherwise. Past a few, the threads spend more time on sharing out the pixels than they save, and a frame
+/// is ready no sooner.
+constexpr const char* softwarePaintingThreads = "3";
 
 Window* current = nullptr;
 /// Stands in where nobody opens a window. It is left to the system at exit, when the driver may be gone.
@@ -72,6 +76,8 @@ void Window::Open() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // A number that the player has set stands.
+    SDL_setenv("LP_NUM_THREADS", softwarePaintingThreads, 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, keepsAwake ? "0" : "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool hasVideo = (options.offscreen || CouldHaveDisplay()) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

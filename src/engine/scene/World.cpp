@@ -2,12 +2,21 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/ScreenQueue.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
 
+/// What follows a lead keeps up with every frame for this long after the lead last moved.
+constexpr double ledHolds = 0.5;
+/// A frame may come a little early and still be a step of idle motion.
+constexpr double stepEarliness = 0.005;
+
 Redraw redrawRequest = Redraw::attended;
 int idleMotions = 0;
+double lastIdleStep = -IdleMotion::stepSeconds;
+bool isIdleStepDue = true;
+std::vector<const Object*> ledThisFrame;
 
 /// Answers true once `best` is active, and so cannot be bettered.
 bool Search(const Object& object, std::string_view first, std::string_view rest, Ref<Object>& best) {
@@ -48,6 +57,31 @@ IdleMotion::~IdleMotion() {
     idleMotions -= applies;
 }
 
+bool IdleMotion::IsStepDue() {
+    return isIdleStepDue;
+}
+
+void IdleMotion::Lead(const Object& object) {
+    ledThisFrame.push_back(&object);
+}
+
+bool IdleMotion::IsLed(const Object& object) {
+    for (const Object* above = &object; above; above = above->Parent().get()) {
+        if (std::ranges::find(ledThisFrame, above) != ledThisFrame.end()) return true;
+    }
+    return false;
+}
+
+float IdleClock::Take(bool isLed) {
+    waited += Time::Delta();
+    if (isLed) ledUntil = Time::Now() + ledHolds;
+    return IdleMotion::IsStepDue() || IsLed() ? std::exchange(waited, 0.f) : 0.f;
+}
+
+bool IdleClock::IsLed() const {
+    return Time::Now() < ledUntil;
+}
+
 namespace World {
 
 std::vector<Ref<Object>> Roots() {
@@ -58,6 +92,9 @@ std::vector<Ref<Object>> Roots() {
 
 void Update(double realSeconds) {
     Time::Advance(realSeconds);
+    isIdleStepDue = Time::Now() - lastIdleStep >= IdleMotion::stepSeconds - stepEarliness;
+    if (isIdleStepDue) lastIdleStep = Time::Now();
+    ledThisFrame.clear();
     Lifecycle::RunUpdates();
     Scheduler::RunDue();
     Lifecycle::RunAnimation();

@@ -20,13 +20,40 @@ void RequestRedraw();
 /// of what the player started, such as a reveal, a transition or a drag.
 class IdleMotion {
 public:
+    /// The time between two frames of idle motion.
+    static constexpr double stepSeconds = 0.05;
+
     explicit IdleMotion(bool applies = true);
     IdleMotion(const IdleMotion&) = delete;
     IdleMotion& operator=(const IdleMotion&) = delete;
     ~IdleMotion();
 
+    /// Whether idle motion moves in this frame. It moves at its own rate even among frames drawn at the full
+    /// one, so that where only it changes is painted less often.
+    static bool IsStepDue();
+    /// Tells what trails the object's pose, such as hair or a glide, that the pose moved in this frame by
+    /// more than idle motion, so that it follows at once.
+    static void Lead(const Object& object);
+    /// Whether the object, or one above it, was led in this frame.
+    static bool IsLed(const Object& object);
+
 private:
     bool applies;
+};
+
+/// The time of something that moves as idle motion does, unless what leads it moves otherwise: then it keeps
+/// up with every frame for a moment, as a glide from one pose to another should.
+class IdleClock {
+public:
+    /// Adds the frame's time, and answers the time to move by now: what was added since the last step when
+    /// it steps, and nothing when it waits.
+    float Take(bool isLed);
+    /// Whether it steps in every frame, since what leads it moved lately.
+    bool IsLed() const;
+
+private:
+    float waited = 0;
+    double ledUntil = -1;
 };
 
 /// What a frame is drawn for.

@@ -1,5 +1,6 @@
 #include "stage/actors/PoseEasing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/ElasticBone.h"
@@ -22,13 +23,24 @@ void PoseEasing::AddBones(engine::Object& object) {
 }
 
 void PoseEasing::LateUpdate() {
-    // The bones trail the animation, and are drawn at the rate of what they trail.
-    const engine::IdleMotion idle;
-    const float share = 1 - std::exp(-engine::Time::Delta() / lag);
+    // The bones trail the animation, and are drawn at the rate of what they trail. Where they wait for a step
+    // of idle motion, they are still put back where they were shown.
+    const float share = 1 - std::exp(-clock.Take(IsLed()) / lag);
+    const engine::IdleMotion idle(!clock.IsLed());
     for (auto& [object, rotation, position] : bones) {
         object->SetRotation(rotation.Follow(object->Rotation(), share));
         object->SetAnchoredPosition(position.Follow(object->AnchoredPosition(), share));
     }
+}
+
+/// Idle motion moves the bones only in its own steps, so a new place at any other time, or from an animation
+/// that moved by more, leads them.
+bool PoseEasing::IsLed() const {
+    if (engine::IdleMotion::IsStepDue() && !engine::IdleMotion::IsLed(Owner())) return false;
+    return std::ranges::any_of(bones, [](const Bone& bone) {
+        return bone.rotation.IsLedTo(bone.object->Rotation()) ||
+               bone.position.IsLedTo(bone.object->AnchoredPosition());
+    });
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/World.h"
 
 namespace quenby {
 
@@ -21,6 +22,8 @@ private:
     struct Follower {
         explicit Follower(T start) : target(start), leading(start), shown(start) {}
         T Follow(T found, float share);
+        /// Whether the animation put it somewhere new.
+        bool IsLedTo(T found) const { return found != shown && found != target; }
 
         T target, leading, shown;
     };
@@ -31,8 +34,10 @@ private:
     };
 
     void AddBones(engine::Object& object);
+    bool IsLed() const;
 
     engine::Ref<engine::Object> root;
+    engine::IdleClock clock;
     /// In seconds, for each of the two stages.
     float lag = 0.06f;
     std::vector<Bone> bones;

@@ -173,22 +173,49 @@ TEST_F(AnimatorTest, OnlyALoopGoingRoundIsIdleMotion) {
             <track path="#Arm" property="rotation" keys="0: 0; 1: 5; 2: 0"/><transition to="Wave" if="Wave"/></state>
           <state name="Wave" length="0.5"><track path="#Arm" property="rotation" keys="0: 0; 0.5: 40"/>
             <transition to="Breathe" fade="0.5"/></state></layer>)");
-    const auto frameAfter = [&](double seconds) {
+    // Idle motion takes a step in every third frame.
+    const auto framesAfter = [&](double seconds) {
         RunSeconds(seconds);
         World::TakeRedrawRequest();
-        RunFrames(1);
+        RunFrames(3);
         return World::TakeRedrawRequest();
     };
-    EXPECT_EQ(frameAfter(0.1), Redraw::idleMotion);
+    EXPECT_EQ(framesAfter(0.1), Redraw::idleMotion);
     arm->SetScale({2, 2});
     RunFrames(1);
     EXPECT_EQ(World::TakeRedrawRequest(), Redraw::attended) << "a change that code makes is never idle";
 
     animator->SetTrigger("Wave");
-    EXPECT_EQ(frameAfter(0), Redraw::attended) << "entering the one-shot";
-    EXPECT_EQ(frameAfter(0.3), Redraw::attended) << "playing it";
-    EXPECT_EQ(frameAfter(0.4), Redraw::attended) << "fading from it";
-    EXPECT_EQ(frameAfter(0.3), Redraw::idleMotion) << "going round once more";
+    EXPECT_EQ(framesAfter(0), Redraw::attended) << "entering the one-shot";
+    EXPECT_EQ(framesAfter(0.3), Redraw::attended) << "playing it";
+    EXPECT_EQ(framesAfter(0.4), Redraw::attended) << "fading from it";
+    EXPECT_EQ(framesAfter(0.3), Redraw::idleMotion) << "going round once more";
+}
+
+TEST_F(AnimatorTest, ALoopGoingRoundMovesOnlyInTheStepsOfIdleMotionAndLosesNoTime) {
+    Load(R"(<trigger name="Raise"/>
+        <layer><state name="Breathe" length="2" loop="true">
+            <track path="#Arm" property="rotation" keys="0: 0; 2: 120" ease="linear"/>
+            <transition to="Raise" if="Raise"/></state>
+          <state name="Raise" length="2"><track path="#Arm" property="rotation" keys="0: 0; 2: 120" ease="linear"/>
+            </state></layer>)");
+    // Each frame is a 60th of a second, so that 60 degrees a second are a degree a frame.
+    const auto turnsOfFrames = [&](int count) {
+        std::vector<int> turns;
+        for (float before = arm->Rotation(); count-- > 0; before = arm->Rotation()) {
+            RunFrames(1);
+            turns.push_back(static_cast<int>(std::lround(arm->Rotation() - before)));
+        }
+        return turns;
+    };
+    RunSeconds(0.5);
+    const std::vector<int> looping = turnsOfFrames(6);
+    EXPECT_EQ(std::ranges::count(looping, 0), 4) << "it waits in two frames of every three";
+    EXPECT_EQ(std::ranges::count(looping, 3), 2) << "and then moves by all three";
+
+    animator->SetTrigger("Raise");
+    RunFrames(1);
+    EXPECT_THAT(turnsOfFrames(4), ElementsAre(1, 1, 1, 1)) << "a state that plays once moves in every frame";
 }
 
 TEST_F(AnimatorTest, ATriggerWaitsAndIsUsedOnceByEveryLayer) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "DrawingTest.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace tests {
@@ -51,6 +52,28 @@ TEST_F(FigureTest, AnElasticBoneTrailsAndComesToRest) {
     EXPECT_EQ(World::TakeRedrawRequest(), Redraw::none);
 }
 
+TEST_F(FigureTest, AnElasticBoneSwaysAtTheRateOfWhatMovesIt) {
+    files.Write("Animations/Nod.xml", R"(<animator><trigger name="Nod"/><layer>
+        <state name="Sway" length="2" loop="true"><track path="Head" property="offset" keys="0: 0 0; 1: 60 0; 2: 0 0"/>
+          <transition to="Nod" if="Nod"/></state>
+        <state name="Nod" length="2"><track path="Head" property="offset" keys="0: 0 0; 2: 300 0"/></state>
+        </layer></animator>)");
+    LoadCanvas(R"(<object name="Figure"><Animator controller="Animations/Nod"/>
+        <object name="Head"><object name="Hair"><ElasticBone/></object></object></object>)");
+    const auto framesThatMoveIt = [&](int count) {
+        int moving = 0;
+        for (float before = Find("Hair")->Rotation(); count-- > 0; before = Find("Hair")->Rotation()) {
+            RunFrames(1);
+            moving += Find("Hair")->Rotation() != before;
+        }
+        return moving;
+    };
+    RunSeconds(0.3);
+    EXPECT_EQ(framesThatMoveIt(6), 2) << "idle motion";
+    FindComponent<Animator>("Figure")->SetTrigger("Nod");
+    EXPECT_EQ(framesThatMoveIt(6), 6) << "a state that plays once";
+}
+
 TEST_F(FigureTest, ParticlesFlyAndOutliveTheirEmission) {
     LoadCanvas(R"(<object name="Burst"><ParticleSystem burst="3" duration="0.5" life="2 2" speed="200 200"
                     angle="90 90" size="60 60" colors="#ff0000" destroyWhenDone="true"/></object>)");
@@ -77,7 +100,8 @@ TEST_F(FigureTest, OnlySlowParticlesAreIdleMotion) {
         LoadCanvas(fmt::format(R"(<object name="Sky"><ParticleSystem life="9 9" {}/></object>)", fields));
         RunSeconds(0.5);
         World::TakeRedrawRequest();
-        RunFrames(1);
+        // Among them a step of idle motion.
+        RunFrames(3);
         EXPECT_EQ(World::TakeRedrawRequest(), redraw) << fields;
     }
 }
