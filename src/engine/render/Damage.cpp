@@ -69,6 +69,8 @@ void Damage::Record::Clear() {
     pixelsPerUnit = 0;
     drawn.clear();
     shapes.clear();
+    vertices.clear();
+    triangles.clear();
     byGraphic.clear();
 }
 
@@ -88,40 +90,71 @@ void Damage::Describe(const Frame& frame, std::span<const std::uint64_t> batchLo
     now.Clear();
     now.view = frame.View();
     now.pixelsPerUnit = frame.PixelsPerUnit();
+    now.vertices.assign(frame.Vertices().begin(), frame.Vertices().end());
+    const std::vector<std::vector<Triangle>> triangles = TrianglesOf(frame);
     const std::size_t firstSeen = frame.Batches().size() - frame.VisibleBatches().size();
-    for (const Piece& piece : frame.Pieces()) {
+    const auto size = [](const auto& list) { return static_cast<std::uint32_t>(list.size()); };
+    for (std::size_t i = 0; i < frame.Pieces().size(); ++i) {
+        const Piece& piece = frame.Pieces()[i];
         const std::span<const std::uint32_t> batches = frame.PieceBatches(piece);
         if (std::ranges::all_of(batches, [&](std::uint32_t batch) { return batch < firstSeen; })) continue;
         const std::span<const Rect> shapes = frame.PieceShapes(piece);
-        Digest digest;
+        Digest layout;
+        layout.Add(piece.endVertex - piece.firstVertex);
+        layout.Add(piece.joins);
+        layout.AddBytes(std::span(triangles[i]));
+        // The batch too, which decides what is drawn over what.
+        for (const std::uint32_t batch : batches) {
+            layout.Add(batch);
+            layout.Add(batchLooks[batch]);
+        }
+        Digest digest = layout;
         digest.AddBytes(
             std::span(frame.Vertices()).subspan(piece.firstVertex, piece.endVertex - piece.firstVertex));
         digest.AddBytes(shapes);
-        digest.Add(piece.joins);
-        for (const std::uint32_t batch : batches) digest.Add(batchLooks[batch]);
-        const auto firstShape = static_cast<std::uint32_t>(now.shapes.size());
+        const std::uint32_t firstShape = size(now.shapes), firstTriangle = size(now.triangles);
         now.shapes.insert(now.shapes.end(), shapes.begin(), shapes.end());
-        now.drawn.push_back(
-            {piece.graphic, digest.Value(), firstShape, static_cast<std::uint32_t>(now.shapes.size())});
+        now.triangles.insert(now.triangles.end(), triangles[i].begin(), triangles[i].end());
+        now.drawn.push_back({piece.graphic, digest.Value(), layout.Value(), firstShape, size(now.shapes),
+                             piece.firstVertex, piece.endVertex, firstTriangle, size(now.triangles)});
     }
     now.byGraphic.resize(now.drawn.size());
     for (std::uint32_t i = 0; i < now.drawn.size(); ++i) now.byGraphic[i] = i;
     std::ranges::sort(now.byGraphic, {}, [&](std::uint32_t i) { return now.drawn[i].graphic; });
 }
 
-/// What a graphic drew is taken as it was only when it is the same, and when everything kept that way is
-/// drawn in the same order as before, so that each pixel elsewhere is drawn as it was.
+std::vector<std::vector<Damage::Triangle>> Damage::TrianglesOf(const Frame& frame) const {
+    const std::span<const Piece> pieces = frame.Pieces();
+    std::vector<std::vector<Triangle>> triangles(pieces.size());
+    for (const Batch& batch : frame.VisibleBatches()) {
+        for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+            const std::uint32_t first = batch.indices[i];
+            const auto after = std::ranges::upper_bound(pieces, first, {}, &Piece::firstVertex);
+            if (after == pieces.begin() || first >= std::prev(after)->endVertex) continue;
+            const std::uint32_t start = std::prev(after)->firstVertex;
+            triangles[static_cast<std::size_t>(std::prev(after) - pieces.begin())].push_back(
+                {first - start, batch.indices[i + 1] - start, batch.indices[i + 2] - start});
+        }
+    }
+    return triangles;
+}
+
+/// What a graphic drew is taken as it was when it is the same, and when everything kept that way is drawn in
+/// the same order as before, so that each pixel elsewhere is drawn as it was. Where only some of its
+/// triangles moved, the rest of them is kept too.
 std::vector<Rect> Damage::Differences() const {
     std::vector<Rect> parts;
     std::vector<bool> kept(last.drawn.size());
     std::optional<std::uint32_t> latestKept;
     for (const Drawn& item : now.drawn) {
         const std::optional<std::uint32_t> place = LastPlace(item.graphic);
-        const bool isKept = place && last.drawn[*place].digest == item.digest && !kept[*place] &&
-                            (!latestKept || *place > *latestKept);
-        if (isKept) {
+        const bool isInOrder = place && !kept[*place] && (!latestKept || *place > *latestKept);
+        const Drawn* before = isInOrder ? &last.drawn[*place] : nullptr;
+        if (before && (before->digest == item.digest || before->layout == item.layout)) {
             kept[*place] = true;
             latestKept = place;
+            if (before->digest == item.digest) continue;
+            if (const std::optional<Rect> moved = Moved(*before, item)) parts.push_back(*moved);
         } else {
             const std::span<const Rect> shapes = now.ShapesOf(item);
             parts.insert(parts.end(), shapes.begin(), shapes.end());
@@ -133,6 +166,32 @@ std::vector<Rect> Damage::Differences() const {
         parts.insert(parts.end(), shapes.begin(), shapes.end());
     }
     return parts;
+}
+
+std::optional<Rect> Damage::Moved(const Drawn& before, const Drawn& after) const {
+    const auto vertexBefore = [&](std::uint32_t i) -> const FrameVertex& {
+        return last.vertices[before.firstVertex + i];
+    };
+    const auto vertexAfter = [&](std::uint32_t i) -> const FrameVertex& {
+        return now.vertices[after.firstVertex + i];
+    };
+    std::optional<Rect> moved;
+    const auto grow = [&](Vec2 point) {
+        moved = moved ? Rect{glm::min(moved->min, point), glm::max(moved->max, point)} : Rect{point, point};
+    };
+    for (const Triangle& triangle :
+         std::span(now.triangles).subspan(after.firstTriangle, after.endTriangle - after.firstTriangle)) {
+        const bool isSame = std::ranges::all_of(triangle, [&](std::uint32_t i) {
+            const FrameVertex &was = vertexBefore(i), &is = vertexAfter(i);
+            return was.position == is.position && was.uv == is.uv && was.color == is.color;
+        });
+        if (isSame) continue;
+        for (const std::uint32_t i : triangle) {
+            grow(vertexBefore(i).position);
+            grow(vertexAfter(i).position);
+        }
+    }
+    return moved;
 }
 
 std::optional<std::uint32_t> Damage::LastPlace(const void* graphic) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,17 +26,24 @@ public:
     static std::vector<PixelRect> Areas(std::span<const Rect> parts, const Rect& view, glm::ivec2 size);
 
 private:
+    /// A triangle, by its vertices' places among those of the graphic that drew it.
+    using Triangle = std::array<std::uint32_t, 3>;
     /// What one graphic drew.
     struct Drawn {
         const void* graphic;
-        std::uint64_t digest;
+        /// Of all of it, and of all but where its vertices are and how they are coloured.
+        std::uint64_t digest, layout;
         std::uint32_t firstShape, endShape;
+        std::uint32_t firstVertex, endVertex;
+        std::uint32_t firstTriangle, endTriangle;
     };
     struct Record {
         Rect view;
         float pixelsPerUnit = 0;
         std::vector<Drawn> drawn;
         std::vector<Rect> shapes;
+        std::vector<FrameVertex> vertices;
+        std::vector<Triangle> triangles;
         /// Positions in `drawn`, by graphic.
         std::vector<std::uint32_t> byGraphic;
 
@@ -44,7 +52,11 @@ private:
     };
 
     void Describe(const Frame& frame, std::span<const std::uint64_t> batchLooks);
+    /// Each visible piece's triangles, in the order in which they are drawn.
+    std::vector<std::vector<Triangle>> TrianglesOf(const Frame& frame) const;
     std::vector<Rect> Differences() const;
+    /// Around the triangles that moved or changed colour, where they were and where they are.
+    std::optional<Rect> Moved(const Drawn& before, const Drawn& after) const;
     /// The position in the last frame of what the graphic drew there.
     std::optional<std::uint32_t> LastPlace(const void* graphic) const;
 

@@ -15,8 +15,11 @@ float Draw() {
     const Picture changed = Renderer::Shown();
     Renderer::Draw(true);
     const Picture whole = Renderer::Shown();
-    EXPECT_TRUE(
-        std::equal(changed.Data(), changed.Data() + 4 * changed.Width() * changed.Height(), whole.Data()));
+    int difference = 0;
+    for (std::size_t i = 0; i < std::size_t{4} * changed.Width() * changed.Height(); ++i)
+        difference = std::max(difference, std::abs(changed.Data()[i] - whole.Data()[i]));
+    // A software device blends a tile that an area cuts by another way, which rounds a little differently.
+    EXPECT_LE(difference, 4);
     EXPECT_EQ(isShown, painted > 0);
     return painted;
 }
@@ -56,11 +59,31 @@ TEST_F(Damage, RepaintsOnlyWhereSomethingLooksDifferent) {
         {"what comes", [] { Find("Right")->SetActive(true); }},
     };
     for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
         change();
         const float painted = Draw();
         EXPECT_GT(painted, 0) << what;
         EXPECT_LT(painted, 0.1f) << what;
     }
+}
+
+using MeshDamage = DrawingTest;
+
+TEST_F(MeshDamage, RepaintsOnlyWhereTrianglesMoved) {
+    LoadCanvas(R"(
+        <object name="Figure"><Skeleton/>
+          <object name="BONE_Arm" at="20 0"><object name="BONE_Forearm" at="0 -200"/></object>
+          <object name="Layer" at="77 55">
+            <SpriteMesh sprite="Art/limb" color="#00ff00" bones="#BONE_Arm, #BONE_Forearm" blend="30"/>
+          </object>
+        </object>)");
+    Draw();
+    Find("BONE_Forearm")->SetRotation(2);
+    const float forearm = Draw();
+    Find("BONE_Arm")->SetRotation(2);
+    const float arm = Draw();
+    EXPECT_GT(forearm, 0);
+    EXPECT_LT(forearm, arm * 0.75f) << "the upper arm stays where it was";
 }
 
 TEST_F(Damage, DrawsNothingForWhatCannotBeSeen) {
