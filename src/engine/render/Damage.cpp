@@ -154,7 +154,7 @@ std::vector<Rect> Damage::Differences() const {
             kept[*place] = true;
             latestKept = place;
             if (before->digest == item.digest) continue;
-            if (const std::optional<Rect> moved = Moved(*before, item)) parts.push_back(*moved);
+            AddMoved(*before, item, parts);
         } else {
             const std::span<const Rect> shapes = now.ShapesOf(item);
             parts.insert(parts.end(), shapes.begin(), shapes.end());
@@ -168,16 +168,12 @@ std::vector<Rect> Damage::Differences() const {
     return parts;
 }
 
-std::optional<Rect> Damage::Moved(const Drawn& before, const Drawn& after) const {
+void Damage::AddMoved(const Drawn& before, const Drawn& after, std::vector<Rect>& parts) const {
     const auto vertexBefore = [&](std::uint32_t i) -> const FrameVertex& {
         return last.vertices[before.firstVertex + i];
     };
     const auto vertexAfter = [&](std::uint32_t i) -> const FrameVertex& {
         return now.vertices[after.firstVertex + i];
-    };
-    std::optional<Rect> moved;
-    const auto grow = [&](Vec2 point) {
-        moved = moved ? Rect{glm::min(moved->min, point), glm::max(moved->max, point)} : Rect{point, point};
     };
     for (const Triangle& triangle :
          std::span(now.triangles).subspan(after.firstTriangle, after.endTriangle - after.firstTriangle)) {
@@ -186,12 +182,14 @@ std::optional<Rect> Damage::Moved(const Drawn& before, const Drawn& after) const
             return was.position == is.position && was.uv == is.uv && was.color == is.color;
         });
         if (isSame) continue;
+        Rect around{vertexAfter(triangle[0]).position, vertexAfter(triangle[0]).position};
         for (const std::uint32_t i : triangle) {
-            grow(vertexBefore(i).position);
-            grow(vertexAfter(i).position);
+            for (const Vec2 point : {vertexBefore(i).position, vertexAfter(i).position}) {
+                around = {glm::min(around.min, point), glm::max(around.max, point)};
+            }
         }
+        parts.push_back(around);
     }
-    return moved;
 }
 
 std::optional<std::uint32_t> Damage::LastPlace(const void* graphic) const {

@@ -55,8 +55,8 @@ private:
     /// Each visible piece's triangles, in the order in which they are drawn.
     std::vector<std::vector<Triangle>> TrianglesOf(const Frame& frame) const;
     std::vector<Rect> Differences() const;
-    /// Around the triangles that moved or changed colour, where they were and where they are.
-    std::optional<Rect> Moved(const Drawn& before, const Drawn& after) const;
+    /// Adds the parts around each triangle that moved or changed colour, where it was and where it is.
+    void AddMoved(const Drawn& before, const Drawn& after, std::vector<Rect>& parts) const;
     /// The position in the last frame of what the graphic drew there.
     std::optional<std::uint32_t> LastPlace(const void* graphic) const;
 
