@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "engine/render/Digest.h"
 
@@ -11,8 +12,18 @@ namespace {
 /// What painting one more rectangle costs beyond its pixels, in pixels.
 constexpr long areaCost = 48 * 48;
 constexpr std::size_t mostAreas = 8;
+/// Past this many parts, what moved of one graphic is taken as one part.
+constexpr std::size_t mostPartsOfOne = 64;
 /// Past this share of the image, all of it is painted.
 constexpr double mostShare = 0.7;
+
+Rect Joined(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
 
 long Size(const PixelRect& area) {
     return long{area.width} * area.height;
@@ -91,7 +102,7 @@ void Damage::Describe(const Frame& frame, std::span<const std::uint64_t> batchLo
     now.view = frame.View();
     now.pixelsPerUnit = frame.PixelsPerUnit();
     now.vertices.assign(frame.Vertices().begin(), frame.Vertices().end());
-    const std::vector<std::vector<Triangle>> triangles = TrianglesOf(frame);
+    SortTriangles(frame);
     const std::size_t firstSeen = frame.Batches().size() - frame.VisibleBatches().size();
     const auto size = [](const auto& list) { return static_cast<std::uint32_t>(list.size()); };
     for (std::size_t i = 0; i < frame.Pieces().size(); ++i) {
@@ -102,7 +113,8 @@ void Damage::Describe(const Frame& frame, std::span<const std::uint64_t> batchLo
         Digest layout;
         layout.Add(piece.endVertex - piece.firstVertex);
         layout.Add(piece.joins);
-        layout.AddBytes(std::span(triangles[i]));
+        const std::span<const Triangle> triangles = TrianglesOf(i);
+        layout.AddBytes(triangles);
         // The batch too, which decides what is drawn over what.
         for (const std::uint32_t batch : batches) {
             layout.Add(batch);
@@ -114,29 +126,44 @@ void Damage::Describe(const Frame& frame, std::span<const std::uint64_t> batchLo
         digest.AddBytes(shapes);
         const std::uint32_t firstShape = size(now.shapes), firstTriangle = size(now.triangles);
         now.shapes.insert(now.shapes.end(), shapes.begin(), shapes.end());
-        now.triangles.insert(now.triangles.end(), triangles[i].begin(), triangles[i].end());
+        now.triangles.insert(now.triangles.end(), triangles.begin(), triangles.end());
         now.drawn.push_back({piece.graphic, digest.Value(), layout.Value(), firstShape, size(now.shapes),
-                             piece.firstVertex, piece.endVertex, firstTriangle, size(now.triangles)});
+                             piece.firstVertex, firstTriangle, size(now.triangles)});
     }
     now.byGraphic.resize(now.drawn.size());
     for (std::uint32_t i = 0; i < now.drawn.size(); ++i) now.byGraphic[i] = i;
     std::ranges::sort(now.byGraphic, {}, [&](std::uint32_t i) { return now.drawn[i].graphic; });
 }
 
-std::vector<std::vector<Damage::Triangle>> Damage::TrianglesOf(const Frame& frame) const {
+/// By counting: the frame's pieces lie in the order of their vertices, and most frames have thousands of
+/// triangles in hundreds of pieces.
+void Damage::SortTriangles(const Frame& frame) {
     const std::span<const Piece> pieces = frame.Pieces();
-    std::vector<std::vector<Triangle>> triangles(pieces.size());
+    trianglePieces.clear();
+    unsorted.clear();
     for (const Batch& batch : frame.VisibleBatches()) {
         for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
             const std::uint32_t first = batch.indices[i];
             const auto after = std::ranges::upper_bound(pieces, first, {}, &Piece::firstVertex);
             if (after == pieces.begin() || first >= std::prev(after)->endVertex) continue;
             const std::uint32_t start = std::prev(after)->firstVertex;
-            triangles[static_cast<std::size_t>(std::prev(after) - pieces.begin())].push_back(
-                {first - start, batch.indices[i + 1] - start, batch.indices[i + 2] - start});
+            trianglePieces.push_back(static_cast<std::uint32_t>(std::prev(after) - pieces.begin()));
+            unsorted.push_back({first - start, batch.indices[i + 1] - start, batch.indices[i + 2] - start});
         }
     }
-    return triangles;
+    // Counted two places on and summed, the place after a piece's tells where its triangles go, and putting
+    // each there moves it on, so that in the end every piece's own place tells where its triangles begin.
+    firstTriangleOfPiece.assign(pieces.size() + 2, 0);
+    for (const std::uint32_t piece : trianglePieces) ++firstTriangleOfPiece[piece + 2];
+    std::partial_sum(firstTriangleOfPiece.begin(), firstTriangleOfPiece.end(), firstTriangleOfPiece.begin());
+    sorted.resize(unsorted.size());
+    for (std::size_t i = 0; i < unsorted.size(); ++i)
+        sorted[firstTriangleOfPiece[trianglePieces[i] + 1]++] = unsorted[i];
+}
+
+std::span<const Damage::Triangle> Damage::TrianglesOf(std::size_t piece) const {
+    return std::span(sorted).subspan(firstTriangleOfPiece[piece],
+                                     firstTriangleOfPiece[piece + 1] - firstTriangleOfPiece[piece]);
 }
 
 /// What a graphic drew is taken as it was when it is the same, and when everything kept that way is drawn in
@@ -175,6 +202,7 @@ void Damage::AddMoved(const Drawn& before, const Drawn& after, std::vector<Rect>
     const auto vertexAfter = [&](std::uint32_t i) -> const FrameVertex& {
         return now.vertices[after.firstVertex + i];
     };
+    const std::size_t first = parts.size();
     for (const Triangle& triangle :
          std::span(now.triangles).subspan(after.firstTriangle, after.endTriangle - after.firstTriangle)) {
         const bool isSame = std::ranges::all_of(triangle, [&](std::uint32_t i) {
@@ -184,12 +212,21 @@ void Damage::AddMoved(const Drawn& before, const Drawn& after, std::vector<Rect>
         if (isSame) continue;
         Rect around{vertexAfter(triangle[0]).position, vertexAfter(triangle[0]).position};
         for (const std::uint32_t i : triangle) {
-            for (const Vec2 point : {vertexBefore(i).position, vertexAfter(i).position}) {
-                around = {glm::min(around.min, point), glm::max(around.max, point)};
-            }
+            for (const Vec2 point : {vertexBefore(i).position, vertexAfter(i).position})
+                around = Joined(around, {point, point});
         }
-        parts.push_back(around);
+        // The triangles of a mesh come in its order, so that those side by side mostly follow each other.
+        if (parts.size() > first && Overlap(parts.back(), around)) {
+            parts.back() = Joined(parts.back(), around);
+        } else {
+            parts.push_back(around);
+        }
     }
+    if (parts.size() - first <= mostPartsOfOne) return;
+    const Rect all = std::accumulate(parts.begin() + static_cast<std::ptrdiff_t>(first), parts.end(),
+                                     parts[first], [](const Rect& a, const Rect& b) { return Joined(a, b); });
+    parts.resize(first);
+    parts.push_back(all);
 }
 
 std::optional<std::uint32_t> Damage::LastPlace(const void* graphic) const {

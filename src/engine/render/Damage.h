@@ -34,7 +34,7 @@ private:
         /// Of all of it, and of all but where its vertices are and how they are coloured.
         std::uint64_t digest, layout;
         std::uint32_t firstShape, endShape;
-        std::uint32_t firstVertex, endVertex;
+        std::uint32_t firstVertex;
         std::uint32_t firstTriangle, endTriangle;
     };
     struct Record {
@@ -52,8 +52,9 @@ private:
     };
 
     void Describe(const Frame& frame, std::span<const std::uint64_t> batchLooks);
-    /// Each visible piece's triangles, in the order in which they are drawn.
-    std::vector<std::vector<Triangle>> TrianglesOf(const Frame& frame) const;
+    /// Finds each visible piece's triangles, in the order in which they are drawn.
+    void SortTriangles(const Frame& frame);
+    std::span<const Triangle> TrianglesOf(std::size_t piece) const;
     std::vector<Rect> Differences() const;
     /// Adds the parts around each triangle that moved or changed colour, where it was and where it is.
     void AddMoved(const Drawn& before, const Drawn& after, std::vector<Rect>& parts) const;
@@ -61,6 +62,9 @@ private:
     std::optional<std::uint32_t> LastPlace(const void* graphic) const;
 
     Record last, now;
+    /// What `SortTriangles` found, kept from frame to frame for their memory.
+    std::vector<std::uint32_t> trianglePieces, firstTriangleOfPiece;
+    std::vector<Triangle> unsorted, sorted;
 };
 
 }  // namespace engine
