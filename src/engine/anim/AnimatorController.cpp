@@ -38,6 +38,17 @@ float LastMoment(const AnimationState& state) {
     return last;
 }
 
+/// An event counts as a change that comes at once, so that what it calls is never late by a slow step.
+float QuickestChange(const AnimationState& state) {
+    float quickest = state.events.empty() ? state.length : 0;
+    for (const AnimationTrack& track : state.tracks) {
+        for (auto key = track.keys.begin(); key + 1 < track.keys.end(); ++key) {
+            if (key[1].value != key->value) quickest = std::min(quickest, key[1].time - key->time);
+        }
+    }
+    return quickest;
+}
+
 /// Gathers the parameters of a file and its includes first, so that any layer may use any of them.
 class ControllerReader {
 public:
@@ -141,6 +152,7 @@ private:
         std::ranges::stable_sort(state.events, {}, &AnimationEvent::time);
         state.length = ReadSeconds(element, "length", LastMoment(state));
         state.loops = element.BoolAttributeOr("loop", false) && state.length > 0;
+        state.quickestChange = QuickestChange(state);
         if (!state.events.empty() && state.events.back().time > state.length)
             state.events.back().place.Fail("the event comes after the end of its state");
     }

@@ -57,6 +57,8 @@ struct AnimationState {
     std::string name;
     float length = 0;
     bool loops = false;
+    /// The least time that a track takes from one value to another.
+    float quickestChange = 0;
     std::vector<AnimationTrack> tracks;
     /// In order of time.
     std::vector<AnimationEvent> events;

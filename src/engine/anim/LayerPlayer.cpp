@@ -40,7 +40,8 @@ void LayerPlayer::Reset() {
 
 void LayerPlayer::BeginFrame(double seconds) {
     timeWaiting = weight > 0 ? timeWaiting + seconds : 0;
-    timeLeft = GoesRound() && !IdleMotion::IsStepDue() ? 0 : std::exchange(timeWaiting, 0);
+    const bool waits = GoesRound() && !IdleMotion::IsStepDue(IdleMotion::PaceOf(State().quickestChange));
+    timeLeft = waits ? 0 : std::exchange(timeWaiting, 0);
     instantEntries = 0;
 }
 

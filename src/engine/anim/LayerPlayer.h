@@ -35,7 +35,7 @@ public:
     void Wake() { isResting = false; }
 
     /// Gives the layer the time of a frame, which `NextEvent` spends. A state that goes round by itself keeps
-    /// it until a step of idle motion is due.
+    /// it until a step of idle motion at its pace is due.
     void BeginFrame(double seconds);
     /// Goes on to the next event of the frame, or to the frame's end and answers null.
     const AnimationEvent* NextEvent(ParameterValues& parameters);

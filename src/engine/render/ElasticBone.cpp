@@ -40,8 +40,9 @@ void ElasticBone::LateUpdate() {
     lastTip = tip;
     // It sways after whatever moved the figure, and at the rate of what moved it: idle motion moves the
     // figure only in its own steps.
-    const bool isLed = moved != Vec2() && (!IdleMotion::IsStepDue() || IdleMotion::IsLed(Owner()));
-    const float seconds = clock.Take(isLed);
+    const bool isMoved = moved != Vec2();
+    const bool isLed = isMoved && (!IdleMotion::IsStepDue() || IdleMotion::IsLed(Owner()));
+    const float seconds = clock.Take(isLed, isMoved && !IdleMotion::IsStepDue(IdleMotion::Pace::slow));
     const IdleMotion idle(!clock.IsLed());
 
     if (const float reach = glm::dot(arm, arm); reach > 0) {

@@ -7,15 +7,18 @@
 namespace engine {
 namespace {
 
-/// What follows a lead keeps up with every frame for this long after the lead last moved.
+/// What follows a lead, or quick idle motion, keeps its pace for this long after that last moved it.
 constexpr double ledHolds = 0.5;
 /// A frame may come a little early and still be a step of idle motion.
 constexpr double stepEarliness = 0.005;
 
 Redraw redrawRequest = Redraw::attended;
 int idleMotions = 0;
+/// Idle motion is slow when its quickest change takes at least this many slow steps.
+constexpr double slowStepsInQuickestSlowChange = 5;
 double lastIdleStep = -IdleMotion::stepSeconds;
-bool isIdleStepDue = true;
+int quickSteps = 0;
+bool isIdleStepDue = true, isSlowIdleStepDue = true;
 std::vector<const Object*> ledThisFrame;
 
 /// Answers true once `best` is active, and so cannot be bettered.
@@ -57,8 +60,12 @@ IdleMotion::~IdleMotion() {
     idleMotions -= applies;
 }
 
-bool IdleMotion::IsStepDue() {
-    return isIdleStepDue;
+IdleMotion::Pace IdleMotion::PaceOf(double quickestChange) {
+    return quickestChange >= slowStepsInQuickestSlowChange * slowStepSeconds ? Pace::slow : Pace::quick;
+}
+
+bool IdleMotion::IsStepDue(Pace pace) {
+    return pace == Pace::quick ? isIdleStepDue : isSlowIdleStepDue;
 }
 
 void IdleMotion::Lead(const Object& object) {
@@ -72,10 +79,12 @@ bool IdleMotion::IsLed(const Object& object) {
     return false;
 }
 
-float IdleClock::Take(bool isLed) {
+float IdleClock::Take(bool isLed, bool isQuick) {
     waited += Time::Delta();
     if (isLed) ledUntil = Time::Now() + ledHolds;
-    return IdleMotion::IsStepDue() || IsLed() ? std::exchange(waited, 0.f) : 0.f;
+    if (isQuick) quickUntil = Time::Now() + ledHolds;
+    const auto pace = Time::Now() < quickUntil ? IdleMotion::Pace::quick : IdleMotion::Pace::slow;
+    return IdleMotion::IsStepDue(pace) || IsLed() ? std::exchange(waited, 0.f) : 0.f;
 }
 
 bool IdleClock::IsLed() const {
@@ -94,6 +103,7 @@ void Update(double realSeconds) {
     Time::Advance(realSeconds);
     isIdleStepDue = Time::Now() - lastIdleStep >= IdleMotion::stepSeconds - stepEarliness;
     if (isIdleStepDue) lastIdleStep = Time::Now();
+    isSlowIdleStepDue = isIdleStepDue && quickSteps++ % 2 == 0;
     ledThisFrame.clear();
     Lifecycle::RunUpdates();
     Scheduler::RunDue();

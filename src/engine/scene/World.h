@@ -20,8 +20,14 @@ void RequestRedraw();
 /// of what the player started, such as a reveal, a transition or a drag.
 class IdleMotion {
 public:
-    /// The time between two frames of idle motion.
-    static constexpr double stepSeconds = 0.05;
+    /// Idle motion moves in quick steps, or in slow ones where nothing in it changes quickly: a slow step is
+    /// every other quick one.
+    enum class Pace { quick, slow };
+    /// The time between two quick steps, and between two slow ones.
+    static constexpr double stepSeconds = 0.05, slowStepSeconds = 2 * stepSeconds;
+
+    /// Motion whose quickest change, from one value to the next, takes several slow steps moves in them.
+    static Pace PaceOf(double quickestChange);
 
     explicit IdleMotion(bool applies = true);
     IdleMotion(const IdleMotion&) = delete;
@@ -30,7 +36,7 @@ public:
 
     /// Whether idle motion moves in this frame. It moves at its own rate even among frames drawn at the full
     /// one, so that where only it changes is painted less often.
-    static bool IsStepDue();
+    static bool IsStepDue(Pace pace = Pace::quick);
     /// Tells what trails the object's pose, such as hair or a glide, that the pose moved in this frame by
     /// more than idle motion, so that it follows at once.
     static void Lead(const Object& object);
@@ -46,14 +52,15 @@ private:
 class IdleClock {
 public:
     /// Adds the frame's time, and answers the time to move by now: what was added since the last step when
-    /// it steps, and nothing when it waits.
-    float Take(bool isLed);
+    /// it steps, and nothing when it waits. It steps slowly, unless `isQuick` tells that what moves it moved
+    /// between two slow steps.
+    float Take(bool isLed, bool isQuick = false);
     /// Whether it steps in every frame, since what leads it moved lately.
     bool IsLed() const;
 
 private:
     float waited = 0;
-    double ledUntil = -1;
+    double ledUntil = -1, quickUntil = -1;
 };
 
 /// What a frame is drawn for.

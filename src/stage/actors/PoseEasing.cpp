@@ -23,9 +23,14 @@ void PoseEasing::AddBones(engine::Object& object) {
 }
 
 void PoseEasing::LateUpdate() {
-    // The bones trail the animation, and are drawn at the rate of what they trail. Where they wait for a step
-    // of idle motion, they are still put back where they were shown.
-    const float share = 1 - std::exp(-clock.Take(IsLed()) / lag);
+    // The bones trail the animation, and are drawn at the rate of what they trail. A new place in a step of
+    // idle motion is idle motion, quick if it comes between two slow steps; one at any other time, or from an
+    // animation that moved by more, leads them. Where they wait for a step, they are still put back where
+    // they were shown.
+    const bool isMoved = IsMoved();
+    const bool isLed = isMoved && (!engine::IdleMotion::IsStepDue() || engine::IdleMotion::IsLed(Owner()));
+    const bool isQuick = isMoved && !engine::IdleMotion::IsStepDue(engine::IdleMotion::Pace::slow);
+    const float share = 1 - std::exp(-clock.Take(isLed, isQuick) / lag);
     const engine::IdleMotion idle(!clock.IsLed());
     for (auto& [object, rotation, position] : bones) {
         object->SetRotation(rotation.Follow(object->Rotation(), share));
@@ -33,10 +38,7 @@ void PoseEasing::LateUpdate() {
     }
 }
 
-/// Idle motion moves the bones only in its own steps, so a new place at any other time, or from an animation
-/// that moved by more, leads them.
-bool PoseEasing::IsLed() const {
-    if (engine::IdleMotion::IsStepDue() && !engine::IdleMotion::IsLed(Owner())) return false;
+bool PoseEasing::IsMoved() const {
     return std::ranges::any_of(bones, [](const Bone& bone) {
         return bone.rotation.IsLedTo(bone.object->Rotation()) ||
                bone.position.IsLedTo(bone.object->AnchoredPosition());

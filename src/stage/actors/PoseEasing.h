@@ -34,7 +34,8 @@ private:
     };
 
     void AddBones(engine::Object& object);
-    bool IsLed() const;
+    /// Whether the animation put a bone somewhere new.
+    bool IsMoved() const;
 
     engine::Ref<engine::Object> root;
     engine::IdleClock clock;

@@ -173,11 +173,11 @@ TEST_F(AnimatorTest, OnlyALoopGoingRoundIsIdleMotion) {
             <track path="#Arm" property="rotation" keys="0: 0; 1: 5; 2: 0"/><transition to="Wave" if="Wave"/></state>
           <state name="Wave" length="0.5"><track path="#Arm" property="rotation" keys="0: 0; 0.5: 40"/>
             <transition to="Breathe" fade="0.5"/></state></layer>)");
-    // Idle motion takes a step in every third frame.
+    // Slow idle motion takes a step in every sixth frame.
     const auto framesAfter = [&](double seconds) {
         RunSeconds(seconds);
         World::TakeRedrawRequest();
-        RunFrames(3);
+        RunFrames(6);
         return World::TakeRedrawRequest();
     };
     EXPECT_EQ(framesAfter(0.1), Redraw::idleMotion);
@@ -192,30 +192,42 @@ TEST_F(AnimatorTest, OnlyALoopGoingRoundIsIdleMotion) {
     EXPECT_EQ(framesAfter(0.3), Redraw::idleMotion) << "going round once more";
 }
 
-TEST_F(AnimatorTest, ALoopGoingRoundMovesOnlyInTheStepsOfIdleMotionAndLosesNoTime) {
-    Load(R"(<trigger name="Raise"/>
-        <layer><state name="Breathe" length="2" loop="true">
-            <track path="#Arm" property="rotation" keys="0: 0; 2: 120" ease="linear"/>
-            <transition to="Raise" if="Raise"/></state>
-          <state name="Raise" length="2"><track path="#Arm" property="rotation" keys="0: 0; 2: 120" ease="linear"/>
-            </state></layer>)");
-    // Each frame is a 60th of a second, so that 60 degrees a second are a degree a frame.
-    const auto turnsOfFrames = [&](int count) {
-        std::vector<int> turns;
-        for (float before = arm->Rotation(); count-- > 0; before = arm->Rotation()) {
-            RunFrames(1);
-            turns.push_back(static_cast<int>(std::lround(arm->Rotation() - before)));
-        }
-        return turns;
-    };
-    RunSeconds(0.5);
-    const std::vector<int> looping = turnsOfFrames(6);
-    EXPECT_EQ(std::ranges::count(looping, 0), 4) << "it waits in two frames of every three";
-    EXPECT_EQ(std::ranges::count(looping, 3), 2) << "and then moves by all three";
+TEST_F(AnimatorTest, ALoopGoingRoundMovesOnlyInTheStepsOfIdleMotionAtItsPaceAndLosesNoTime) {
+    // Each frame is a 60th of a second, so that 60 degrees a second are a degree a frame. A loop whose keys
+    // are half a second apart or more goes in slow steps, every sixth frame; a quicker one in every third.
+    const struct {
+        std::string_view keys;
+        int movesBy;
+    } cases[] = {{"0: 0; 1: 60; 2: 120", 6},
+                 {"0: 0; 0.4: 24; 0.8: 48; 1.2: 72; 1.6: 96; 2: 120", 3},
+                 {"0: 0; 0.5: 30; 1: 60; 1.5: 90; 2: 120", 6}};
+    for (const auto& [keys, movesBy] : cases) {
+        Load(fmt::format(R"(<trigger name="Raise"/>
+            <layer><state name="Breathe" length="2" loop="true">
+                <track path="#Arm" property="rotation" keys="{}" ease="linear"/>
+                <transition to="Raise" if="Raise"/></state>
+              <state name="Raise" length="2"><track path="#Arm" property="rotation" keys="0: 0; 2: 120" ease="linear"/>
+                </state></layer>)",
+                         keys));
+        const auto turnsOfFrames = [&](int count) {
+            std::vector<int> turns;
+            for (float before = arm->Rotation(); count-- > 0; before = arm->Rotation()) {
+                RunFrames(1);
+                turns.push_back(static_cast<int>(std::lround(arm->Rotation() - before)));
+            }
+            return turns;
+        };
+        RunSeconds(0.5);
+        const std::vector<int> looping = turnsOfFrames(12);
+        EXPECT_EQ(std::ranges::count(looping, movesBy), 12 / movesBy)
+            << keys << ": it moves by all it waited";
+        EXPECT_EQ(std::ranges::count(looping, 0), 12 - 12 / movesBy) << keys << ": and waits in the others";
 
-    animator->SetTrigger("Raise");
-    RunFrames(1);
-    EXPECT_THAT(turnsOfFrames(4), ElementsAre(1, 1, 1, 1)) << "a state that plays once moves in every frame";
+        animator->SetTrigger("Raise");
+        RunFrames(1);
+        EXPECT_THAT(turnsOfFrames(4), ElementsAre(1, 1, 1, 1))
+            << "a state that plays once moves in every frame";
+    }
 }
 
 TEST_F(AnimatorTest, ATriggerWaitsAndIsUsedOnceByEveryLayer) {

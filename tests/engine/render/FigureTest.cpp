@@ -53,25 +53,36 @@ TEST_F(FigureTest, AnElasticBoneTrailsAndComesToRest) {
 }
 
 TEST_F(FigureTest, AnElasticBoneSwaysAtTheRateOfWhatMovesIt) {
-    files.Write("Animations/Nod.xml", R"(<animator><trigger name="Nod"/><layer>
-        <state name="Sway" length="2" loop="true"><track path="Head" property="offset" keys="0: 0 0; 1: 60 0; 2: 0 0"/>
-          <transition to="Nod" if="Nod"/></state>
-        <state name="Nod" length="2"><track path="Head" property="offset" keys="0: 0 0; 2: 300 0"/></state>
-        </layer></animator>)");
-    LoadCanvas(R"(<object name="Figure"><Animator controller="Animations/Nod"/>
-        <object name="Head"><object name="Hair"><ElasticBone/></object></object></object>)");
-    const auto framesThatMoveIt = [&](int count) {
-        int moving = 0;
-        for (float before = Find("Hair")->Rotation(); count-- > 0; before = Find("Hair")->Rotation()) {
-            RunFrames(1);
-            moving += Find("Hair")->Rotation() != before;
-        }
-        return moving;
-    };
-    RunSeconds(0.3);
-    EXPECT_EQ(framesThatMoveIt(6), 2) << "idle motion";
-    FindComponent<Animator>("Figure")->SetTrigger("Nod");
-    EXPECT_EQ(framesThatMoveIt(6), 6) << "a state that plays once";
+    // A slow sway, and a quick one.
+    const struct {
+        std::string_view length, keys;
+        int moving;
+    } cases[] = {{"2", "0: 0 0; 1: 60 0; 2: 0 0", 2}, {"0.4", "0: 0 0; 0.2: 12 0; 0.4: 0 0", 4}};
+    for (const auto& [length, keys, moving] : cases) {
+        // A file of its own, since a controller is loaded once.
+        files.Write(fmt::format("Animations/Nod{}.xml", length),
+                    fmt::format(R"(<animator><trigger name="Nod"/><layer>
+            <state name="Sway" length="{}" loop="true"><track path="Head" property="offset" keys="{}"/>
+              <transition to="Nod" if="Nod"/></state>
+            <state name="Nod" length="2"><track path="Head" property="offset" keys="0: 0 0; 2: 300 0"/></state>
+            </layer></animator>)",
+                                length, keys));
+        LoadCanvas(fmt::format(R"(<object name="Figure"><Animator controller="Animations/Nod{}"/>
+            <object name="Head"><object name="Hair"><ElasticBone/></object></object></object>)",
+                               length));
+        const auto framesThatMoveIt = [&](int count) {
+            int moving = 0;
+            for (float before = Find("Hair")->Rotation(); count-- > 0; before = Find("Hair")->Rotation()) {
+                RunFrames(1);
+                moving += Find("Hair")->Rotation() != before;
+            }
+            return moving;
+        };
+        RunSeconds(1);
+        EXPECT_EQ(framesThatMoveIt(12), moving) << "idle motion: " << keys;
+        FindComponent<Animator>("Figure")->SetTrigger("Nod");
+        EXPECT_EQ(framesThatMoveIt(6), 6) << "a state that plays once";
+    }
 }
 
 TEST_F(FigureTest, ParticlesFlyAndOutliveTheirEmission) {
@@ -100,8 +111,8 @@ TEST_F(FigureTest, OnlySlowParticlesAreIdleMotion) {
         LoadCanvas(fmt::format(R"(<object name="Sky"><ParticleSystem life="9 9" {}/></object>)", fields));
         RunSeconds(0.5);
         World::TakeRedrawRequest();
-        // Among them a step of idle motion.
-        RunFrames(3);
+        // Among them a slow step of idle motion.
+        RunFrames(6);
         EXPECT_EQ(World::TakeRedrawRequest(), redraw) << fields;
     }
 }
