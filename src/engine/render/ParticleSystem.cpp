@@ -8,8 +8,9 @@ namespace {
 
 constexpr int mostParticles = 500;
 constexpr float prewarmStep = 0.1f;
-/// Particles no faster than this, in units a second, drift: at the idle rate they still move smoothly.
-constexpr float driftSpeed = 100;
+/// Particles no faster than this, in units a second, drift: in quick steps of idle motion they still move
+/// smoothly, and those no faster than the second in slow steps.
+constexpr float driftSpeed = 100, slowDriftSpeed = 25;
 
 }  // namespace
 
@@ -68,8 +69,9 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     if (!isPlaying && particles.empty()) return;
-    const IdleMotion idle(Drifts());
-    Advance(clock.Take(!Drifts()));
+    const bool drifts = DriftsBelow(driftSpeed);
+    const IdleMotion idle(drifts);
+    Advance(clock.Take(!drifts, drifts && !DriftsBelow(slowDriftSpeed)));
     if (destroyWhenDone && !isPlaying && particles.empty()) Owner().Destroy();
 }
 
@@ -116,8 +118,8 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-bool ParticleSystem::Drifts() const {
-    const auto isSlow = [](float unitsPerSecond) { return unitsPerSecond <= driftSpeed; };
+bool ParticleSystem::DriftsBelow(float fastest) const {
+    const auto isSlow = [&](float unitsPerSecond) { return unitsPerSecond <= fastest; };
     return (!isPlaying || isSlow(speed.y)) && std::ranges::all_of(particles, [&](const Particle& particle) {
                return isSlow(glm::length(particle.velocity));
            });

@@ -39,8 +39,8 @@ private:
     };
 
     void Advance(float seconds);
-    /// Whether every particle, and every one still to come, moves slowly enough to be idle motion.
-    bool Drifts() const;
+    /// Whether every particle, and every one still to come, is no faster than `fastest` units a second.
+    bool DriftsBelow(float fastest) const;
     void Emit(int count);
     float Opacity(const Particle& particle) const;
 

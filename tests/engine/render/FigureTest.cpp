@@ -97,23 +97,32 @@ TEST_F(FigureTest, ParticlesFlyAndOutliveTheirEmission) {
     EXPECT_FALSE(system);
 }
 
-TEST_F(FigureTest, OnlySlowParticlesAreIdleMotion) {
+TEST_F(FigureTest, OnlySlowParticlesAreIdleMotionAndTheSlowestMoveInSlowSteps) {
     const struct {
         std::string_view fields;
         Redraw redraw;
+        int framesOfTwelve;
     } cases[] = {
-        {R"(burst="5" speed="20 60")", Redraw::idleMotion},
-        {R"(rate="20" loop="true" speed="20 60")", Redraw::idleMotion},
-        {R"(burst="5" speed="20 400")", Redraw::attended},
-        {R"(burst="5" speed="20 60" gravity="0 -2000")", Redraw::attended},
+        {R"(burst="5" speed="5 20")", Redraw::idleMotion, 2},
+        {R"(burst="5" speed="20 60")", Redraw::idleMotion, 4},
+        {R"(rate="20" loop="true" speed="20 60")", Redraw::idleMotion, 4},
+        {R"(burst="5" speed="20 400")", Redraw::attended, 12},
+        {R"(burst="5" speed="20 60" gravity="0 -2000")", Redraw::attended, 12},
     };
-    for (const auto& [fields, redraw] : cases) {
+    for (const auto& [fields, redraw, framesOfTwelve] : cases) {
         LoadCanvas(fmt::format(R"(<object name="Sky"><ParticleSystem life="9 9" {}/></object>)", fields));
         RunSeconds(0.5);
         World::TakeRedrawRequest();
-        // Among them a slow step of idle motion.
-        RunFrames(6);
-        EXPECT_EQ(World::TakeRedrawRequest(), redraw) << fields;
+        int asking = 0;
+        Redraw most = Redraw::none;
+        for (int frame = 0; frame < 12; ++frame) {
+            RunFrames(1);
+            const Redraw asked = World::TakeRedrawRequest();
+            asking += asked != Redraw::none;
+            most = std::max(most, asked);
+        }
+        EXPECT_EQ(most, redraw) << fields;
+        EXPECT_EQ(asking, framesOfTwelve) << fields;
     }
 }
 
