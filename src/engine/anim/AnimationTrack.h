@@ -26,6 +26,10 @@ struct AnimationTrack {
     std::vector<Key> keys;
 
     AnimatedValue Sample(float time) const;
+    /// The most that any part of its value changes in a second, where it is steepest.
+    float FastestChange() const;
+    /// The least time from one value to a different one.
+    float ShortestChange() const;
 };
 
 }  // namespace engine

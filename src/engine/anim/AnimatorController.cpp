@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Authored.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -38,15 +39,32 @@ float LastMoment(const AnimationState& state) {
     return last;
 }
 
-/// An event counts as a change that comes at once, so that what it calls is never late by a slow step.
-float QuickestChange(const AnimationState& state) {
-    float quickest = state.events.empty() ? state.length : 0;
-    for (const AnimationTrack& track : state.tracks) {
-        for (auto key = track.keys.begin(); key + 1 < track.keys.end(); ++key) {
-            if (key[1].value != key->value) quickest = std::min(quickest, key[1].time - key->time);
-        }
+/// How much of each smoothly changing property a slow step of idle motion may change: about a pixel, or a
+/// little of a colour.
+float SlowStepChange(AnimationChannel::Property property) {
+    using enum AnimationChannel::Property;
+    switch (property) {
+        case Position:
+        case Size:
+            return 2;
+        case Rotation:
+            return 0.5f;
+        case Scale:
+            return 0.01f;
+        default:
+            return 0.02f;
     }
-    return quickest;
+}
+
+/// An event makes it quick, so that what it calls is never late by a slow step.
+bool ChangesSlowly(const AnimationState& state, const std::vector<AnimationChannel>& channels) {
+    constexpr float slowStep = IdleMotion::slowStepSeconds, leastHold = 10 * slowStep;
+    return state.events.empty() && std::ranges::all_of(state.tracks, [&](const AnimationTrack& track) {
+               const AnimationChannel& channel = channels[track.channel];
+               if (channel.IsStepped() || track.ease == AnimationTrack::Ease::Step)
+                   return track.ShortestChange() >= leastHold;
+               return track.FastestChange() * slowStep <= SlowStepChange(channel.property);
+           });
 }
 
 /// Gathers the parameters of a file and its includes first, so that any layer may use any of them.
@@ -152,7 +170,7 @@ private:
         std::ranges::stable_sort(state.events, {}, &AnimationEvent::time);
         state.length = ReadSeconds(element, "length", LastMoment(state));
         state.loops = element.BoolAttributeOr("loop", false) && state.length > 0;
-        state.quickestChange = QuickestChange(state);
+        state.changesSlowly = ChangesSlowly(state, controller.channels);
         if (!state.events.empty() && state.events.back().time > state.length)
             state.events.back().place.Fail("the event comes after the end of its state");
     }

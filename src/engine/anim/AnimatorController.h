@@ -57,8 +57,9 @@ struct AnimationState {
     std::string name;
     float length = 0;
     bool loops = false;
-    /// The least time that a track takes from one value to another.
-    float quickestChange = 0;
+    /// Whether, going round as idle motion, it may move in slow steps: each of them changes it by about a
+    /// pixel at most, and what it switches (a sprite, an object shown) it keeps for ten of them or more.
+    bool changesSlowly = false;
     std::vector<AnimationTrack> tracks;
     /// In order of time.
     std::vector<AnimationEvent> events;

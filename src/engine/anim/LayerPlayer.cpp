@@ -40,7 +40,8 @@ void LayerPlayer::Reset() {
 
 void LayerPlayer::BeginFrame(double seconds) {
     timeWaiting = weight > 0 ? timeWaiting + seconds : 0;
-    const bool waits = GoesRound() && !IdleMotion::IsStepDue(IdleMotion::PaceOf(State().quickestChange));
+    const auto pace = State().changesSlowly ? IdleMotion::Pace::slow : IdleMotion::Pace::quick;
+    const bool waits = GoesRound() && !IdleMotion::IsStepDue(pace);
     timeLeft = waits ? 0 : std::exchange(timeWaiting, 0);
     instantEntries = 0;
 }

@@ -14,8 +14,6 @@ constexpr double stepEarliness = 0.005;
 
 Redraw redrawRequest = Redraw::attended;
 int idleMotions = 0;
-/// Idle motion is slow when its quickest change takes at least this many slow steps.
-constexpr double slowStepsInQuickestSlowChange = 5;
 double lastIdleStep = -IdleMotion::stepSeconds;
 int quickSteps = 0;
 bool isIdleStepDue = true, isSlowIdleStepDue = true;
@@ -58,10 +56,6 @@ IdleMotion::IdleMotion(bool applies) : applies(applies) {
 
 IdleMotion::~IdleMotion() {
     idleMotions -= applies;
-}
-
-IdleMotion::Pace IdleMotion::PaceOf(double quickestChange) {
-    return quickestChange >= slowStepsInQuickestSlowChange * slowStepSeconds ? Pace::slow : Pace::quick;
 }
 
 bool IdleMotion::IsStepDue(Pace pace) {

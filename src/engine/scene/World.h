@@ -26,9 +26,6 @@ public:
     /// The time between two quick steps, and between two slow ones.
     static constexpr double stepSeconds = 0.05, slowStepSeconds = 2 * stepSeconds;
 
-    /// Motion whose quickest change, from one value to the next, takes several slow steps moves in them.
-    static Pace PaceOf(double quickestChange);
-
     explicit IdleMotion(bool applies = true);
     IdleMotion(const IdleMotion&) = delete;
     IdleMotion& operator=(const IdleMotion&) = delete;

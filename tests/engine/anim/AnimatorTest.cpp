@@ -193,15 +193,13 @@ TEST_F(AnimatorTest, OnlyALoopGoingRoundIsIdleMotion) {
 }
 
 TEST_F(AnimatorTest, ALoopGoingRoundMovesOnlyInTheStepsOfIdleMotionAtItsPaceAndLosesNoTime) {
-    // Each frame is a 60th of a second, so that 60 degrees a second are a degree a frame. A loop whose keys
-    // are half a second apart or more goes in slow steps, every sixth frame; a quicker one in every third.
+    // Each frame is a 60th of a second; the turns are in hundredths of a degree. A loop that turns by half a
+    // degree or less in a slow step moves in them, every sixth frame; a quicker one every third frame.
     const struct {
         std::string_view keys;
-        int movesBy;
-    } cases[] = {{"0: 0; 1: 60; 2: 120", 6},
-                 {"0: 0; 0.4: 24; 0.8: 48; 1.2: 72; 1.6: 96; 2: 120", 3},
-                 {"0: 0; 0.5: 30; 1: 60; 1.5: 90; 2: 120", 6}};
-    for (const auto& [keys, movesBy] : cases) {
+        int framesInStep, perFrame;
+    } cases[] = {{"0: 0; 2: 6", 6, 5}, {"0: 0; 2: 24", 3, 20}};
+    for (const auto& [keys, framesInStep, perFrame] : cases) {
         Load(fmt::format(R"(<trigger name="Raise"/>
             <layer><state name="Breathe" length="2" loop="true">
                 <track path="#Arm" property="rotation" keys="{}" ease="linear"/>
@@ -213,19 +211,20 @@ TEST_F(AnimatorTest, ALoopGoingRoundMovesOnlyInTheStepsOfIdleMotionAtItsPaceAndL
             std::vector<int> turns;
             for (float before = arm->Rotation(); count-- > 0; before = arm->Rotation()) {
                 RunFrames(1);
-                turns.push_back(static_cast<int>(std::lround(arm->Rotation() - before)));
+                turns.push_back(static_cast<int>(std::lround(100 * (arm->Rotation() - before))));
             }
             return turns;
         };
         RunSeconds(0.5);
         const std::vector<int> looping = turnsOfFrames(12);
-        EXPECT_EQ(std::ranges::count(looping, movesBy), 12 / movesBy)
+        EXPECT_EQ(std::ranges::count(looping, perFrame * framesInStep), 12 / framesInStep)
             << keys << ": it moves by all it waited";
-        EXPECT_EQ(std::ranges::count(looping, 0), 12 - 12 / movesBy) << keys << ": and waits in the others";
+        EXPECT_EQ(std::ranges::count(looping, 0), 12 - 12 / framesInStep)
+            << keys << ": and waits in the others";
 
         animator->SetTrigger("Raise");
         RunFrames(1);
-        EXPECT_THAT(turnsOfFrames(4), ElementsAre(1, 1, 1, 1))
+        EXPECT_THAT(turnsOfFrames(4), ElementsAre(100, 100, 100, 100))
             << "a state that plays once moves in every frame";
     }
 }

@@ -57,7 +57,7 @@ TEST_F(FigureTest, AnElasticBoneSwaysAtTheRateOfWhatMovesIt) {
     const struct {
         std::string_view length, keys;
         int moving;
-    } cases[] = {{"2", "0: 0 0; 1: 60 0; 2: 0 0", 2}, {"0.4", "0: 0 0; 0.2: 12 0; 0.4: 0 0", 4}};
+    } cases[] = {{"2", "0: 0 0; 1: 10 0; 2: 0 0", 2}, {"0.4", "0: 0 0; 0.2: 12 0; 0.4: 0 0", 4}};
     for (const auto& [length, keys, moving] : cases) {
         // A file of its own, since a controller is loaded once.
         files.Write(fmt::format("Animations/Nod{}.xml", length),

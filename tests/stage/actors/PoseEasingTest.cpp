@@ -11,7 +11,7 @@ protected:
     PoseEasingTest() {
         files.Write("Animations/Arm.xml", R"(<animator><trigger name="Wave"/><trigger name="Shake"/><layer>
             <state name="Breathe" length="2" loop="true">
-              <track path="#BONE_Arm" property="rotation" keys="0: 0; 1: 30; 2: 0"/>
+              <track path="#BONE_Arm" property="rotation" keys="0: 0; 1: 2; 2: 0"/>
               <transition to="Wave" if="Wave"/><transition to="Shake" if="Shake"/></state>
             <state name="Shake" length="0.4" loop="true">
               <track path="#BONE_Arm" property="rotation" keys="0: 0; 0.2: 10; 0.4: 0"/></state>
