@@ -6,7 +6,10 @@
 namespace engine {
 namespace {
 
-constexpr float longestStep = 1.0f / 120, longestSwing = 0.1f;
+constexpr float longestStep = 1.0f / 120;
+/// A swing is never longer than this, so that a hitch does not fling it; a slow step of idle motion is
+/// shorter.
+constexpr float longestSwing = 1.5f * IdleMotion::slowStepSeconds;
 /// In degrees, and degrees a second.
 constexpr float restingSway = 0.02f, restingVelocity = 0.2f;
 
@@ -40,9 +43,8 @@ void ElasticBone::LateUpdate() {
     lastTip = tip;
     // It sways after whatever moved the figure, and at the rate of what moved it: idle motion moves the
     // figure only in its own steps.
-    const bool isMoved = moved != Vec2();
-    const bool isLed = isMoved && (!IdleMotion::IsStepDue() || IdleMotion::IsLed(Owner()));
-    const float seconds = clock.Take(isLed, isMoved && !IdleMotion::IsStepDue(IdleMotion::Pace::slow));
+    const bool isLed = moved != Vec2() && (!IdleMotion::IsStepDue() || IdleMotion::IsLed(Owner()));
+    const float seconds = clock.Take(isLed);
     const IdleMotion idle(!clock.IsLed());
 
     if (const float reach = glm::dot(arm, arm); reach > 0) {

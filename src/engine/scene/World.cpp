@@ -97,7 +97,7 @@ void Update(double realSeconds) {
     Time::Advance(realSeconds);
     isIdleStepDue = Time::Now() - lastIdleStep >= IdleMotion::stepSeconds - stepEarliness;
     if (isIdleStepDue) lastIdleStep = Time::Now();
-    isSlowIdleStepDue = isIdleStepDue && quickSteps++ % 2 == 0;
+    isSlowIdleStepDue = isIdleStepDue && quickSteps++ % IdleMotion::quickStepsInSlowStep == 0;
     ledThisFrame.clear();
     Lifecycle::RunUpdates();
     Scheduler::RunDue();

@@ -24,7 +24,8 @@ public:
     /// every other quick one.
     enum class Pace { quick, slow };
     /// The time between two quick steps, and between two slow ones.
-    static constexpr double stepSeconds = 0.05, slowStepSeconds = 2 * stepSeconds;
+    static constexpr int quickStepsInSlowStep = 2;
+    static constexpr double stepSeconds = 0.05, slowStepSeconds = quickStepsInSlowStep * stepSeconds;
 
     explicit IdleMotion(bool applies = true);
     IdleMotion(const IdleMotion&) = delete;
