@@ -40,6 +40,9 @@ public:
     void IncrementRealNumberOfStoryItem(int steps) { realStoryItemNumber += steps; }
 
     std::shared_ptr<Line> GetNextLine();
+    /// The line that follows the current one, in its item or at the start of the next, as far as it is known
+    /// before an answer is taken. The cursor stays where it is.
+    std::shared_ptr<Line> PeekNextLine();
     std::shared_ptr<StoryItem> GetNextStoryItem();
     /// Takes an answer of the current choice, and gives its actions for the caller to run.
     std::vector<ActionStory> SetAnswer(int index);

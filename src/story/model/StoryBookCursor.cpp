@@ -15,6 +15,16 @@ namespace Log = engine::Log;
 
 constexpr std::string_view DataClass = "DataClass: ";
 
+/// Nothing for a choice not yet answered past its question.
+std::shared_ptr<Line> LineOf(const std::shared_ptr<StoryItem>& item, int index) {
+    if (const auto choice = std::dynamic_pointer_cast<Choices>(item)) {
+        if (choice->GetAnswerSelected()) return EntryAt(choice->GetResponse()->listLines, index);
+        return index == 0 ? choice->question : nullptr;
+    }
+    const auto lines = std::dynamic_pointer_cast<StoryLine>(item);
+    return lines ? EntryAt(lines->listLines, index) : nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<StoryChapter> StoryBook::GetCurrentChapter() const {
@@ -57,13 +67,9 @@ StoryItemType StoryBook::GetCurrentType() {
 std::shared_ptr<Line> StoryBook::GetCurrentLine() {
     const auto item = GetCurrentStoryItem();
     if (!item) return nullptr;
-    if (const auto choice = std::dynamic_pointer_cast<Choices>(item)) {
-        if (choice->GetAnswerSelected()) return EntryAt(choice->GetResponse()->listLines, currentLine);
-        return currentLine == 0 ? choice->question : nullptr;
-    }
-    if (item->type != StoryItemType::Response) currentAnswerIndex = -1;
-    const auto lines = std::dynamic_pointer_cast<StoryLine>(item);
-    return lines ? EntryAt(lines->listLines, currentLine) : nullptr;
+    if (!std::dynamic_pointer_cast<Choices>(item) && item->type != StoryItemType::Response)
+        currentAnswerIndex = -1;
+    return LineOf(item, currentLine);
 }
 
 std::vector<std::shared_ptr<Answer>> StoryBook::GetListAnswer() {
@@ -82,6 +88,17 @@ int StoryBook::GetCurrentNumOfChapter() {
 std::shared_ptr<Line> StoryBook::GetNextLine() {
     ++currentLine;
     return GetCurrentLine();
+}
+
+std::shared_ptr<Line> StoryBook::PeekNextLine() {
+    const auto scene = GetCurrentScene();
+    if (!scene) return nullptr;
+    const auto item = EntryAt(scene->listStoryItems, currentStoryItem);
+    // After a question comes the answer's response, which is not known yet.
+    const auto choice = std::dynamic_pointer_cast<Choices>(item);
+    if (choice && !choice->GetAnswerSelected()) return nullptr;
+    if (auto line = LineOf(item, currentLine + 1)) return line;
+    return LineOf(EntryAt(scene->listStoryItems, currentStoryItem + 1), 0);
 }
 
 std::shared_ptr<StoryItem> StoryBook::GetNextStoryItem() {

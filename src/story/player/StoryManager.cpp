@@ -93,6 +93,7 @@ void StoryManager::Show(std::shared_ptr<Line> line) {
         _textBox->ShowLine(line);
         _actorManager->SetActor(*line);
         _actionManager->DoActions(line->actions);
+        if (const auto next = Book().PeekNextLine()) Foresee(*next);
         return StartRoutine(SayLine());
     }
     switch (Book().GetCurrentType()) {

@@ -90,6 +90,8 @@ public:
 
 private:
     void NumberCurrentItem();
+    /// Asks for the pictures of what the line's commands will show, so that they are loaded before it comes.
+    void Foresee(const Line& line);
     std::string VoiceKey(int line) const;
 
     Object PanelOf(Kind kind) const;

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
 #include "localisation_sound/model/ChosenLanguage.h"
 #include "stage/director/StagePaths.h"
@@ -15,12 +18,43 @@ namespace {
 
 using GlobalVariables::Book;
 
+/// What a command shows of the talk screen by playing it from its start.
+struct Replayed {
+    std::string_view command, pathInTalk;
+};
+
+constexpr Replayed replayedBy[] = {
+    {"MiniGame", "MiniGame"},           {"PaperAnim", "PaperFlaying"}, {"PhotoAnim", "FoundPhoto"},
+    {"FoundItem", "FoundItem"},         {"FoundItem2", "FoundItem2"},  {"Unconscios", "Unconscious"},
+    {"MomentAnimShare", "MomentShare"},
+};
+
+std::string ItemPath(std::string_view item) {
+    return "ActorHolder/ShowItem_" + std::string(item);
+}
+
+/// The empty text for a command that replays nothing.
+std::string_view ReplayedBy(std::string_view command) {
+    const auto found = std::ranges::find(replayedBy, command, &Replayed::command);
+    return found == std::end(replayedBy) ? "" : found->pathInTalk;
+}
+
+/// The path in the talk screen of what the action shows, or the empty text.
+std::string ShownBy(const ActionStory& action) {
+    if (action.function == "ShowItem") {
+        const bool isShown = action.listParameter.size() == 2 && Stage::IsOn(action.listParameter[1]);
+        return isShown ? ItemPath(action.listParameter[0]) : "";
+    }
+    return std::string(ReplayedBy(action.function));
+}
+
 void SetShown(std::string_view pathInTalk, bool shown) {
     Stage::Require(Stage::InTalk(pathInTalk))->SetActive(shown);
 }
 
-void Replay(std::string_view pathInTalk) {
-    Stage::Replay(*Stage::Require(Stage::InTalk(pathInTalk)));
+/// Plays from its start what the command shows.
+void ReplayFor(std::string_view command) {
+    Stage::Replay(*Stage::Require(Stage::InTalk(ReplayedBy(command))));
 }
 
 std::string TitleOf(const StoryChapter& chapter) {
@@ -41,23 +75,23 @@ void StoryManager::ShowChapterName() {
 }
 
 void StoryManager::PaperAnimation() {
-    Replay("PaperFlaying");
+    ReplayFor("PaperAnim");
 }
 
 void StoryManager::PhotoAnimation() {
-    Replay("FoundPhoto");
+    ReplayFor("PhotoAnim");
 }
 
 void StoryManager::FoundItem() {
-    Replay("FoundItem");
+    ReplayFor("FoundItem");
 }
 
 void StoryManager::FoundItem2() {
-    Replay("FoundItem2");
+    ReplayFor("FoundItem2");
 }
 
 void StoryManager::UnconsciousAnimation() {
-    Replay("Unconscious");
+    ReplayFor("Unconscios");
 }
 
 void StoryManager::MomentAnimation() {
@@ -65,7 +99,7 @@ void StoryManager::MomentAnimation() {
 }
 
 void StoryManager::MomentAnimationShare() {
-    Replay("MomentShare");
+    ReplayFor("MomentAnimShare");
 }
 
 void StoryManager::MomentAnimationStay(const std::string& command) {
@@ -83,7 +117,7 @@ void StoryManager::ParticleOn(std::string_view onOrOff) {
 
 void StoryManager::MiniGame(const std::string& animal) {
     MiniGameInScene::animalName = animal;
-    Replay("MiniGame");
+    ReplayFor("MiniGame");
 }
 
 void StoryManager::Sentinel(std::string_view onOrOff) {
@@ -93,7 +127,15 @@ void StoryManager::Sentinel(std::string_view onOrOff) {
 }
 
 void StoryManager::ShowItem(const std::string& item, std::string_view onOrOff) {
-    SetShown("ActorHolder/ShowItem_" + item, Stage::IsOn(onOrOff));
+    SetShown(ItemPath(item), Stage::IsOn(onOrOff));
+}
+
+void StoryManager::Foresee(const Line& line) {
+    for (const ActionStory& action : line.actions) {
+        const std::string path = ShownBy(action);
+        if (path.empty()) continue;
+        if (const Object shown = engine::Find(Stage::InTalk(path))) engine::Renderer::Preload(*shown);
+    }
 }
 
 void StoryManager::GoToEditor() {

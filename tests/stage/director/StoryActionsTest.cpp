@@ -3,6 +3,10 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/device/Sensors.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SheetPage.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
 #include "localisation_sound/SoundManager.h"
 #include "stage/actors/ActorClothesControl.h"
 #include "stage/moments/MomentHolder.h"
@@ -112,6 +116,21 @@ TEST_F(StoryActions, ShowThingsOnStage) {
     Expect({{"ShowItem_Bun_On", Shown("ShowItem_Bun")}, {"ShowItem_Bun_Off", Hidden("ShowItem_Bun")}},
            street);
     EXPECT_FALSE(WasLogged("The action"));
+}
+
+TEST_F(StoryActions, HaveThePicturesOfWhatTheyShowLoadedWhileTheLineBeforeIsRead) {
+    const std::pair<std::string_view, bool> cases[] = {{"MiniGame_Boar", true}, {"ShowItem_Bun_Off", false}};
+    for (const auto& [action, isLoaded] : cases) {
+        const engine::Window window({"", 90, 160, true});
+        Play(Say("Me", "First") + Say("Me", "Second") + Say("Narrator", "Then", action), street);
+        engine::Renderer::Draw();
+        Story().Next();
+        for (int frame = 0; frame < 5; ++frame) engine::SheetPage::LoadAhead();
+        const char* sprite =
+            action.starts_with("MiniGame") ? "Texture/Props/Archery/stall" : "Texture/Props/Bun";
+        EXPECT_EQ(engine::Sprite::Load(sprite)->GetTexture()->Gpu().Exists(), isLoaded) << action;
+        EXPECT_FALSE(IsShown("MiniGame"));
+    }
 }
 
 TEST_F(StoryActions, DressTheActorsAndMoveTheirProps) {

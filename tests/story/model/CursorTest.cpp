@@ -90,6 +90,23 @@ TEST_F(Cursor, WalksThroughAChoiceWithTheItemNumbersOfTheFile) {
     EXPECT_EQ(book.GetRealNumberOfStoryItem(), 5);
 }
 
+TEST_F(Cursor, PeeksAtTheNextLineWithoutMoving) {
+    // An empty text where no line can be told: after a question, and after the scene's last line.
+    const std::pair<Position, std::string_view> cases[] = {
+        {{0, 0, 0, -1, 0}, "Tea?"}, {{0, 0, 1, -1, 0}, ""}, {{0, 0, 1, 1, 0}, "Sorry"},
+        {{0, 0, 1, 1, 1}, "Later"}, {{0, 0, 2, -1, 0}, ""},
+    };
+    for (const auto& [position, next] : cases) {
+        ResumeAt({position[0], position[1], position[2], -1, 0});
+        if (position[3] >= 0) Book().SetAnswer(position[3]);
+        Book().SetCurrentLine(position[4]);
+        const auto peeked = Book().PeekNextLine();
+        EXPECT_EQ(peeked ? peeked->textLine : "", next)
+            << "at item " << position[2] << ", line " << position[4];
+        EXPECT_EQ(Where(), position);
+    }
+}
+
 TEST_F(Cursor, AnAnswerThatLeadsNowherePlaysAnEmptyResponse) {
     ResumeAt({0, 0, 1, -1, 0});
     EXPECT_THAT(log.lines,
