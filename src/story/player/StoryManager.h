@@ -90,7 +90,8 @@ public:
 
 private:
     void NumberCurrentItem();
-    /// Asks for the pictures of what the line's commands will show, so that they are loaded before it comes.
+    /// Asks for the pictures of the line's speaker and of what its commands will show, so that they are
+    /// loaded before it comes.
     void Foresee(const Line& line);
     std::string VoiceKey(int line) const;
 

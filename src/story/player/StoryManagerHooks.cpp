@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
 #include "localisation_sound/model/ChosenLanguage.h"
+#include "stage/director/ActorManager.h"
 #include "stage/director/StagePaths.h"
 #include "stage/moments/MomentHolder.h"
 #include "stage/props/MiniGameInScene.h"
@@ -131,6 +132,7 @@ void StoryManager::ShowItem(const std::string& item, std::string_view onOrOff) {
 }
 
 void StoryManager::Foresee(const Line& line) {
+    if (const auto speaker = _actorManager->GetActor(line.actor)) engine::Renderer::Preload(*speaker);
     for (const ActionStory& action : line.actions) {
         const std::string path = ShownBy(action);
         if (path.empty()) continue;

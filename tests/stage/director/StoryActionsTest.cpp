@@ -119,16 +119,24 @@ TEST_F(StoryActions, ShowThingsOnStage) {
 }
 
 TEST_F(StoryActions, HaveThePicturesOfWhatTheyShowLoadedWhileTheLineBeforeIsRead) {
-    const std::pair<std::string_view, bool> cases[] = {{"MiniGame_Boar", true}, {"ShowItem_Bun_Off", false}};
-    for (const auto& [action, isLoaded] : cases) {
+    struct Case {
+        std::string_view speaker, action, sprite;
+        bool isLoaded;
+        Place place;
+    };
+    const Case cases[] = {
+        {"Narrator", "MiniGame_Boar", "Texture/Props/Archery/stall", true, street},
+        {"Narrator", "ShowItem_Bun_Off", "Texture/Props/Bun", false, street},
+        {"Oqa", "", "Texture/Actors/Oqa/Oqa_Neutral", true, festival},
+    };
+    for (const Case& next : cases) {
         const engine::Window window({"", 90, 160, true});
-        Play(Say("Me", "First") + Say("Me", "Second") + Say("Narrator", "Then", action), street);
+        Play(Say("Me", "First") + Say("Me", "Second") + Say(next.speaker, "Then", next.action), next.place);
         engine::Renderer::Draw();
         Story().Next();
         for (int frame = 0; frame < 5; ++frame) engine::SheetPage::LoadAhead();
-        const char* sprite =
-            action.starts_with("MiniGame") ? "Texture/Props/Archery/stall" : "Texture/Props/Bun";
-        EXPECT_EQ(engine::Sprite::Load(sprite)->GetTexture()->Gpu().Exists(), isLoaded) << action;
+        EXPECT_EQ(engine::Sprite::Load(next.sprite)->GetTexture()->Gpu().Exists(), next.isLoaded)
+            << next.sprite;
         EXPECT_FALSE(IsShown("MiniGame"));
     }
 }
