@@ -61,6 +61,19 @@ TEST_F(PicturesTest, SpritesAreDrawnAloneCutAndRememberTheirPlace) {
     EXPECT_EQ(pixel(sprites[1], 11, 11), blue);
 }
 
+TEST_F(PicturesTest, ASpriteInALargerBoxTellsWhereItShows) {
+    Author("Sheet.svg", R"(<svg viewBox="0 0 1000 1000" data-scale="0.5">
+        <g class="sprite" id="corner" data-box="0 0 1000 1000"><rect x="100" y="800" width="100" height="100"/></g>
+        <g class="sprite" id="filled" data-box="0 0 1000 1000"><rect width="1000" height="900"/></g>
+        <g class="sprite" id="cut"><rect x="100" y="800" width="100" height="100"/></g></svg>)");
+    BakeCleanly();
+    const Json sprites = Json::parse(Baked("resources/Sheet.sheet"))["sprites"];
+    ASSERT_EQ(sprites.size(), 3u);
+    EXPECT_EQ(sprites[0]["content"], Json({2, 352, 146, 146})) << "48 clear pixels around, inside the box";
+    EXPECT_FALSE(sprites[1].contains("content"));
+    EXPECT_FALSE(sprites[2].contains("content"));
+}
+
 TEST_F(PicturesTest, APackageHoldsEachSpriteAndThumbnailsOfPhotos) {
     Author("Packages/chapter1/image_Boat.svg", R"(<svg viewBox="0 0 9 9"/>)");
     Author("Packages/chapter1/Set.svg",

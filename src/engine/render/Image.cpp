@@ -59,6 +59,17 @@ void Image::KeepProportions(Rect& rect, Rect& uv) const {
     if (mode == Mode::Cover) uv = Scaled(uv, stretch / std::max(stretch.x, stretch.y));
 }
 
+void Image::CutToContent(Rect& rect, Rect& uv) const {
+    const std::optional<Rect>& content = sprite->ContentUv();
+    if (!content || GetMaterial()) return;
+    // The content's corners as shares of the way from the corners of `uv`, which may run either way.
+    const Vec2 from = (content->min - uv.min) / uv.Size(), to = (content->max - uv.min) / uv.Size();
+    const Vec2 low = glm::clamp(glm::min(from, to), 0.0f, 1.0f);
+    const Vec2 high = glm::clamp(glm::max(from, to), 0.0f, 1.0f);
+    rect = {rect.min + rect.Size() * low, rect.min + rect.Size() * high};
+    uv = {uv.min + uv.Size() * low, uv.min + uv.Size() * high};
+}
+
 /// Answers the scale at which the corners are drawn.
 float Image::Slice(Shape& shape, const Rect& rect) const {
     const Edges& border = sprite->Border();
@@ -94,7 +105,8 @@ void Image::Draw(DrawList& list) {
     } else if (isSector) {
         shape.MakeSliced(rect, uv, {}, {});
     } else {
-        return list.AddQuad(texture, rect, uv);
+        if (sprite) CutToContent(rect, uv);
+        return rect.IsEmpty() ? void() : list.AddQuad(texture, rect, uv);
     }
     if (isSector) shape.KeepSector(rect.Center(), fill);
     list.AddTriangles(texture, shape.vertices, shape.indices);

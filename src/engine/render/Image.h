@@ -35,6 +35,8 @@ public:
 private:
     bool IsSliced() const;
     void KeepProportions(Rect& rect, Rect& uv) const;
+    /// Leaves out what would paint nothing, but where a material may read the picture elsewhere.
+    void CutToContent(Rect& rect, Rect& uv) const;
     float Slice(Shape& shape, const Rect& rect) const;
 
     Asset<Sprite> sprite;

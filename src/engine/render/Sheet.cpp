@@ -35,15 +35,27 @@ std::array<int, count> Wholes(const Json& numbers) {
     return wholes;
 }
 
+/// Given from the sprite's top left.
+PixelRect ContentOf(const Json& sprite, const PixelRect& pixels) {
+    if (!sprite.contains("content")) return pixels;
+    const auto [x, y, width, height] = Wholes<4>(sprite.at("content"));
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || width > pixels.width - x || height > pixels.height - y)
+        throw Fault(
+            fmt::format("the content of the sprite \"{}\" is not inside it", sprite.at("name").dump()));
+    return {pixels.x + x, pixels.y + y, width, height};
+}
+
 Sheet::Entry ReadEntry(const Json& sprite) {
     const auto pixels = Wholes<4>(sprite.at("pixels"));
     const auto [x, y, width, height] = sprite.at("box").get<std::array<float, 4>>();
     const auto border = sprite.at("border").get<std::array<float, 4>>();
+    const PixelRect area{pixels[0], pixels[1], pixels[2], pixels[3]};
     return {sprite.at("name").get<std::string>(),
             Whole(sprite.at("page")),
-            {pixels[0], pixels[1], pixels[2], pixels[3]},
+            area,
             {{x, -y - height}, {x + width, -y}},
-            {border[0], border[1], border[2], border[3]}};
+            {border[0], border[1], border[2], border[3]},
+            ContentOf(sprite, area)};
 }
 
 }  // namespace

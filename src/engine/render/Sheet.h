@@ -18,6 +18,8 @@ public:
         PixelRect pixels;
         Rect box;
         Edges border;
+        /// The part of `pixels` that shows anything, with a clear margin; all of them unless the index says.
+        PixelRect content;
     };
 
     explicit Sheet(std::string_view path);

@@ -11,7 +11,14 @@ namespace engine {
 namespace {
 
 Asset<Sprite> FromEntry(const Asset<Sheet>& sheet, const Sheet::Entry& entry) {
-    return std::make_shared<Sprite>(entry.name, sheet->PageOf(entry), entry.pixels, entry.box, entry.border);
+    return std::make_shared<Sprite>(entry.name, sheet->PageOf(entry), entry.pixels, entry.box, entry.border,
+                                    entry.content);
+}
+
+/// From its bottom left to its top right.
+Rect UvOf(const PixelRect& pixels, Vec2 textureSize) {
+    return {Vec2(pixels.x, pixels.y + pixels.height) / textureSize,
+            Vec2(pixels.x + pixels.width, pixels.y) / textureSize};
 }
 
 Asset<Sprite> FindInSheets(std::string_view path) {
@@ -27,10 +34,12 @@ Asset<Sprite> FindInSheets(std::string_view path) {
 
 }  // namespace
 
-Sprite::Sprite(std::string name, Asset<Texture> texture, PixelRect pixels, Rect box, Edges border)
+Sprite::Sprite(std::string name, Asset<Texture> texture, PixelRect pixels, Rect box, Edges border,
+               std::optional<PixelRect> content)
     : name(std::move(name)), texture(std::move(texture)), pixels(pixels), box(box), border(border) {
     const Vec2 size = this->texture->Size();
-    uv = {Vec2(pixels.x, pixels.y + pixels.height) / size, Vec2(pixels.x + pixels.width, pixels.y) / size};
+    uv = UvOf(pixels, size);
+    if (content && *content != pixels) contentUv = UvOf(*content, size);
 }
 
 Asset<Sprite> Sprite::Find(std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,9 @@ namespace engine {
 /// A named part of a texture, with a size in interface pixels.
 class Sprite {
 public:
-    Sprite(std::string name, Asset<Texture> texture, PixelRect pixels, Rect box, Edges border = {});
+    /// `content` is the part of `pixels` that shows anything; all of them by default.
+    Sprite(std::string name, Asset<Texture> texture, PixelRect pixels, Rect box, Edges border = {},
+           std::optional<PixelRect> content = {});
 
     /// "Texture/Icons/home" is the sprite "home" of a sheet, "Texture/Logo" a sheet that is a single sprite.
     static Asset<Sprite> Load(std::string_view path);
@@ -34,6 +37,9 @@ public:
     const Asset<Texture>& GetTexture() const { return texture; }
     /// The texture coordinates of its bottom left (`min`) and top right (`max`) corners.
     const Rect& Uv() const { return uv; }
+    /// The same of the part of it that shows anything, when that is much less than all of it: a picture
+    /// drawn in a large frame. Beyond it, what would be painted is clear.
+    const std::optional<Rect>& ContentUv() const { return contentUv; }
     /// The texture's pixels to one interface pixel.
     float Resolution() const { return static_cast<float>(pixels.width) / box.Size().x; }
     /// At full resolution.
@@ -44,6 +50,7 @@ private:
     Asset<Texture> texture;
     PixelRect pixels;
     Rect box, uv;
+    std::optional<Rect> contentUv;
     Edges border;
 };
 

@@ -119,6 +119,43 @@ TEST_F(RendererTest, ImagesFitCoverFillAndRound) {
     }
 }
 
+/// "Framed/all" and "Framed/cut" are one clear picture of 64 pixels with a blue square of 8 near its bottom
+/// left; the sheet tells of "cut" where it shows anything, with a margin.
+TEST_F(RendererTest, APictureInALargeFrameIsPaintedOnlyWhereItShowsAndLooksTheSame) {
+    Picture page(64, 64);
+    for (int y = 48; y < 56; ++y) {
+        for (int x = 8; x < 16; ++x) page.Set(x, y, {0, 0, 1});
+    }
+    std::string packed(ZSTD_compressBound(4 * 64 * 64), 0);
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), page.Data(), 4 * 64 * 64, 1));
+    files.Write("Framed.pixels", packed);
+    files.Write("Framed.sheet", R"({"scale": 1, "single": false, "pages": [{"size": [64, 64], "offset": 0}],
+        "sprites": [
+        {"name": "all", "page": 0, "pixels": [0, 0, 64, 64], "box": [0, 0, 64, 64], "border": [0, 0, 0, 0]},
+        {"name": "cut", "page": 0, "pixels": [0, 0, 64, 64], "box": [0, 0, 64, 64], "border": [0, 0, 0, 0],
+         "content": [0, 40, 24, 24]}]})");
+    const auto draw = [&](const std::string& sprite, const std::string& attributes) {
+        LoadCanvas(fmt::format(R"(<object name="It" at="100 -200" size="640 480">
+                                    <Image sprite="Framed/{}" {}/></object>)",
+                               sprite, attributes));
+        Renderer::Draw(true);
+        FindComponent<Image>()->SetColor({1, 1, 1, 0.5f});
+        Renderer::Draw();
+        return std::pair(Renderer::Capture(), Renderer::LastStats().painted);
+    };
+    for (const char* attributes :
+         {"", R"(mode="fit")", R"(mode="cover")", R"(fill="0.5" fillMethod="vertical")"}) {
+        const auto [all, paintedForAll] = draw("all", attributes);
+        const auto [cut, paintedForCut] = draw("cut", attributes);
+        const std::size_t bytes = std::size_t{4} * all.Width() * all.Height();
+        const auto isNear = [](int a, int b) { return std::abs(a - b) <= 1; };
+        EXPECT_TRUE(std::ranges::equal(std::span(all.Data(), bytes), std::span(cut.Data(), bytes), isNear))
+            << attributes;
+        EXPECT_LT(paintedForCut, paintedForAll / 2) << attributes;
+    }
+    EXPECT_GT(Color::FromHex(Seen(-100, -350))->b, 0.4) << "the square shows";
+}
+
 TEST_F(RendererTest, EveryMaterialDrawsAndSepiaFollowsItsAmount) {
     LoadCanvas(R"(<object name="It" size="400 400"><Image color="#0000ff"/></object>)");
     const Ref<Image> image = FindComponent<Image>();
@@ -233,6 +270,8 @@ TEST_F(RendererTest, SheetNumbersThatNoPageCanHaveAreNamed) {
          "-1e+300 is not a whole number"},
         {R"("size": [1, 1], "offset": 0}], "sprites": [{"page": 4294967296, "pixels": [0, 0, 1, 1])",
          "4294967296 is not a whole number"},
+        {R"("size": [1, 1], "offset": 0}], "sprites": [{"page": 0, "pixels": [0, 0, 1, 1], "content": [0, 0, 2, 1])",
+         "is not inside it"},
     };
     for (int i = 0; i < std::ssize(cases); ++i) {
         const std::string name = fmt::format("Odd{}", i);
