@@ -35,7 +35,8 @@ public:
 private:
     bool IsSliced() const;
     void KeepProportions(Rect& rect, Rect& uv) const;
-    /// Leaves out what would paint nothing, but where a material may read the picture elsewhere.
+    /// Leaves out the part of the sprite that would paint nothing, unless a material might read the picture
+    /// beyond the pixel that it paints.
     void CutToContent(Rect& rect, Rect& uv) const;
     float Slice(Shape& shape, const Rect& rect) const;
 
