@@ -1,8 +1,10 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
+#include <iterator>
 
 #include <GLES3/gl3.h>
 
@@ -32,6 +34,12 @@ Rect InView(const PixelRect& area, const Rect& view, PixelRect viewport) {
     const Vec2 unit = view.Size() / Vec2(viewport.width, viewport.height);
     return {view.min + Vec2(area.x, area.y) * unit,
             view.min + Vec2(area.x + area.width, area.y + area.height) * unit};
+}
+
+template <typename Items>
+void Stream(GLenum buffer, const Items& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(std::span(items).size_bytes()), std::data(items),
+                 GL_STREAM_DRAW);
 }
 
 void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
@@ -98,6 +106,9 @@ bool Painter::Keep(glm::ivec2 size) {
     keptSize = size;
     // In the device's own layout, so that showing it is a plain copy.
     kept.Create(size.x, size.y, GpuImage::Format::Rgba);
+    // Shown pixel for pixel.
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.Id(), 0);
     return true;
@@ -106,18 +117,32 @@ bool Painter::Keep(glm::ivec2 size) {
 void Painter::Show(PixelRect viewport, glm::ivec2 windowSize, Color background) {
     mustShow = false;
     shownWindowSize = windowSize;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (glm::ivec2(viewport.width, viewport.height) != windowSize) {
         glViewport(0, 0, windowSize.x, windowSize.y);
         glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
                      background.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBlitFramebuffer(0, 0, viewport.width, viewport.height, viewport.x, viewport.y,
-                      viewport.x + viewport.width, viewport.y + viewport.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    DrawKept();
+}
+
+/// Drawn as a picture rather than copied: a software device would otherwise compile code of its own for the
+/// copy at every start, which took a tenth of the launch.
+void Painter::DrawKept() {
+    constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    constexpr FrameVertex corners[] = {{{-1, -1}, {0, 0}, white},
+                                       {{1, -1}, {1, 0}, white},
+                                       {{-1, 1}, {0, 1}, white},
+                                       {{1, 1}, {1, 1}, white}};
+    constexpr std::uint32_t order[] = {0, 1, 2, 2, 1, 3};
+    Stream(GL_ARRAY_BUFFER, corners);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, order);
+    ProgramOf(Shader::Untinted()).Use(Vec2(1, 1), nullptr);
+    glDisable(GL_BLEND);
+    kept.Bind(false);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::size(order)), GL_UNSIGNED_INT, nullptr);
 }
 
 Picture Painter::ReadShown() {
@@ -189,22 +214,22 @@ void Painter::Send(const Frame& frame, std::span<const Batch> batches) {
     indices.clear();
     for (const Batch& batch : batches)
         indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
-    const auto send = [](GLenum buffer, const auto& data) {
-        glBufferData(buffer, static_cast<GLsizeiptr>(std::span(data).size_bytes()), data.data(),
-                     GL_STREAM_DRAW);
-    };
-    send(GL_ARRAY_BUFFER, frame.Vertices());
-    send(GL_ELEMENT_ARRAY_BUFFER, indices);
+    Stream(GL_ARRAY_BUFFER, frame.Vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
 void Painter::Use(const Batch& batch, Vec2 toDevice) {
     const Shader& shader = ShaderFor(batch);
-    programs.try_emplace(&shader, shader).first->second.Use(toDevice, batch.material.get());
+    ProgramOf(shader).Use(toDevice, batch.material.get());
     if (shader.isAnimated) RequestRedraw();
     (batch.IsOpaque() ? glDisable : glEnable)(GL_BLEND);
 
     if (!batch.texture) return white.Bind(false);
     batch.texture->Gpu().Bind(IsShrunk(batch));
+}
+
+const Program& Painter::ProgramOf(const Shader& shader) {
+    return programs.try_emplace(&shader, shader).first->second;
 }
 
 bool Painter::IsShrunk(const Batch& batch) const {

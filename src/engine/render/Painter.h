@@ -46,7 +46,9 @@ private:
                std::span<const PixelRect> areas = {});
     void Send(const Frame& frame, std::span<const Batch> batches);
     void Use(const Batch& batch, Vec2 toDevice);
+    const Program& ProgramOf(const Shader& shader);
     void Show(PixelRect viewport, glm::ivec2 windowSize, Color background);
+    void DrawKept();
     std::vector<std::uint64_t> LooksOf(const Frame& frame) const;
     bool IsShrunk(const Batch& batch) const;
 

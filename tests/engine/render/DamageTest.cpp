@@ -1,5 +1,8 @@
+#include <GLES3/gl3.h>
+
 #include "DrawingTest.h"
 #include "engine/render/Image.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 
 namespace tests {
@@ -22,6 +25,15 @@ float Draw() {
     EXPECT_LE(difference, 4);
     EXPECT_EQ(isShown, painted > 0);
     return painted;
+}
+
+/// The window's own pixels, before they are presented: bottom row first.
+Picture InWindow() {
+    const glm::ivec2 size = Window::Current().Size();
+    Picture pixels(size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
+    return pixels;
 }
 
 class Damage : public DrawingTest {
@@ -112,6 +124,35 @@ TEST_F(Damage, RepaintsAllOfAResizedWindow) {
     EXPECT_EQ(Renderer::Shown().Width(), 360);
     Window::Current().Resize(540, 960);
     EXPECT_EQ(Draw(), 1);
+}
+
+TEST_F(Damage, PutsTheFrameInTheWindowPixelForPixel) {
+    for (const auto& [width, height] : {std::pair{360, 640}, {420, 640}, {360, 701}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Window::Current().Resize(width, height);
+        Renderer::Draw();
+        const Picture window = InWindow();
+        // Top row first.
+        const Picture frame = Window::Current().GetPainter().ReadShown();
+        const PixelRect viewport = Window::Current().Viewport();
+        ASSERT_EQ(frame.Width(), viewport.width);
+        const auto colorAt = [](const Picture& picture, int x, int y) {
+            const std::uint8_t* pixel = picture.Data() + std::size_t{4} * (y * picture.Width() + x);
+            return std::array{pixel[0], pixel[1], pixel[2]};
+        };
+        int differing = 0, unlikeTheMargin = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int inX = x - viewport.x, inY = y - viewport.y;
+                if (inX < 0 || inY < 0 || inX >= viewport.width || inY >= viewport.height)
+                    unlikeTheMargin += colorAt(window, x, y) != colorAt(window, 0, 0);
+                else
+                    differing += colorAt(window, x, y) != colorAt(frame, inX, viewport.height - 1 - inY);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(unlikeTheMargin, 0);
+    }
 }
 
 }  // namespace
