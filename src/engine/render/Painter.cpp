@@ -189,13 +189,15 @@ void Painter::Paint(const Frame& frame, PixelRect viewport, Color background, fl
     const std::span<const Batch> batches = frame.VisibleBatches();
     Send(frame, batches);
 
+    // Where an opaque picture covers the view first, all that a clear would leave is painted over.
+    const bool isCovered = !batches.empty() && batches.front().fillsView && batches.front().IsOpaque();
     const bool isWhole = areas.empty();
     const PixelRect whole[] = {{0, 0, viewport.width, viewport.height}};
     if (isWhole) areas = whole;
     glEnable(GL_SCISSOR_TEST);
     for (const PixelRect& area : areas) {
         glScissor(viewport.x + area.x, viewport.y + area.y, area.width, area.height);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (!isCovered) glClear(GL_COLOR_BUFFER_BIT);
         const Rect seen = InView(area, frame.View(), viewport);
         std::size_t offset = 0;
         for (const Batch& batch : batches) {

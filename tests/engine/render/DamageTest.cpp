@@ -98,6 +98,22 @@ TEST_F(MeshDamage, RepaintsOnlyWhereTrianglesMoved) {
     EXPECT_LT(forearm, arm * 0.75f) << "the upper arm stays where it was";
 }
 
+TEST_F(Damage, ShowsTheBackdropWhereAPictureWas) {
+    const auto at = [](const Picture& shown, float x, float y) {
+        const float density = Window::Current().Density();
+        return shown
+            .At(shown.Width() / 2 + static_cast<int>(x * density),
+                shown.Height() / 2 - static_cast<int>(y * density))
+            .ToHex();
+    };
+    EXPECT_EQ(at(Renderer::Shown(), -300, 0), red);
+    Find("Left")->SetAnchoredPosition({-200, 300});
+    Draw();
+    const Picture shown = Renderer::Shown();
+    EXPECT_EQ(at(shown, -300, 0), at(shown, 0, -500));
+    EXPECT_EQ(at(shown, -200, 300), red);
+}
+
 TEST_F(Damage, DrawsNothingForWhatCannotBeSeen) {
     EXPECT_EQ(Draw(), 0);
     FindComponent<Image>("Away")->SetColor({1, 0, 0});
