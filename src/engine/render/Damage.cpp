@@ -92,7 +92,9 @@ std::span<const Rect> Damage::Record::ShapesOf(const Drawn& item) const {
 std::vector<Rect> Damage::Compare(const Frame& frame, std::span<const std::uint64_t> batchLooks) {
     Describe(frame, batchLooks);
     const bool isKnown = last.pixelsPerUnit == now.pixelsPerUnit && last.view == now.view;
+    tops.clear();
     std::vector<Rect> parts = isKnown ? Differences() : std::vector{frame.View()};
+    if (!isKnown) tops.push_back(static_cast<std::uint32_t>(frame.Batches().size()));
     std::swap(last, now);
     return parts;
 }
@@ -128,7 +130,8 @@ void Damage::Describe(const Frame& frame, std::span<const std::uint64_t> batchLo
         now.shapes.insert(now.shapes.end(), shapes.begin(), shapes.end());
         now.triangles.insert(now.triangles.end(), triangles.begin(), triangles.end());
         now.drawn.push_back({piece.graphic, digest.Value(), layout.Value(), firstShape, size(now.shapes),
-                             piece.firstVertex, firstTriangle, size(now.triangles)});
+                             piece.firstVertex, firstTriangle, size(now.triangles),
+                             std::ranges::max(batches)});
     }
     now.byGraphic.resize(now.drawn.size());
     for (std::uint32_t i = 0; i < now.drawn.size(); ++i) now.byGraphic[i] = i;
@@ -169,7 +172,7 @@ std::span<const Damage::Triangle> Damage::TrianglesOf(std::size_t piece) const {
 /// What a graphic drew is taken as it was when it is the same, and when everything kept that way is drawn in
 /// the same order as before, so that each pixel elsewhere is drawn as it was. Where only some of its
 /// triangles moved, the rest of them is kept too.
-std::vector<Rect> Damage::Differences() const {
+std::vector<Rect> Damage::Differences() {
     std::vector<Rect> parts;
     std::vector<bool> kept(last.drawn.size());
     std::optional<std::uint32_t> latestKept;
@@ -183,19 +186,22 @@ std::vector<Rect> Damage::Differences() const {
             if (before->digest == item.digest) continue;
             AddMoved(*before, item, parts);
         } else {
-            const std::span<const Rect> shapes = now.ShapesOf(item);
-            parts.insert(parts.end(), shapes.begin(), shapes.end());
+            AddShapes(now, item, parts);
         }
     }
     for (std::size_t i = 0; i < last.drawn.size(); ++i) {
-        if (kept[i]) continue;
-        const std::span<const Rect> shapes = last.ShapesOf(last.drawn[i]);
-        parts.insert(parts.end(), shapes.begin(), shapes.end());
+        if (!kept[i]) AddShapes(last, last.drawn[i], parts);
     }
     return parts;
 }
 
-void Damage::AddMoved(const Drawn& before, const Drawn& after, std::vector<Rect>& parts) const {
+void Damage::AddShapes(const Record& record, const Drawn& item, std::vector<Rect>& parts) {
+    const std::span<const Rect> shapes = record.ShapesOf(item);
+    parts.insert(parts.end(), shapes.begin(), shapes.end());
+    tops.resize(parts.size(), item.top);
+}
+
+void Damage::AddMoved(const Drawn& before, const Drawn& after, std::vector<Rect>& parts) {
     const auto vertexBefore = [&](std::uint32_t i) -> const FrameVertex& {
         return last.vertices[before.firstVertex + i];
     };
@@ -222,11 +228,14 @@ void Damage::AddMoved(const Drawn& before, const Drawn& after, std::vector<Rect>
             parts.push_back(around);
         }
     }
-    if (parts.size() - first <= mostPartsOfOne) return;
-    const Rect all = std::accumulate(parts.begin() + static_cast<std::ptrdiff_t>(first), parts.end(),
-                                     parts[first], [](const Rect& a, const Rect& b) { return Joined(a, b); });
-    parts.resize(first);
-    parts.push_back(all);
+    if (parts.size() - first > mostPartsOfOne) {
+        const Rect all =
+            std::accumulate(parts.begin() + static_cast<std::ptrdiff_t>(first), parts.end(), parts[first],
+                            [](const Rect& a, const Rect& b) { return Joined(a, b); });
+        parts.resize(first);
+        parts.push_back(all);
+    }
+    tops.resize(parts.size(), std::max(before.top, after.top));
 }
 
 std::optional<std::uint32_t> Damage::LastPlace(const void* graphic) const {

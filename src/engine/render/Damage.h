@@ -18,6 +18,9 @@ public:
     /// texture as it is now, its shader and settings. Answers the parts of the view that may have changed:
     /// none when nothing did, and all of it when the last frame is not known or was of another view.
     std::vector<Rect> Compare(const Frame& frame, std::span<const std::uint64_t> batchLooks);
+    /// For each part that `Compare` answered last, the last of the frame's batches that the graphic behind it
+    /// draws in, in this frame or the one before; past them all when the frame was compared with nothing.
+    std::span<const std::uint32_t> Tops() const { return tops; }
     /// The next frame is compared with nothing.
     void Forget() { last.Clear(); }
 
@@ -36,6 +39,8 @@ private:
         std::uint32_t firstShape, endShape;
         std::uint32_t firstVertex;
         std::uint32_t firstTriangle, endTriangle;
+        /// The last batch that it draws in.
+        std::uint32_t top;
     };
     struct Record {
         Rect view;
@@ -55,13 +60,15 @@ private:
     /// Finds each visible piece's triangles, in the order in which they are drawn.
     void SortTriangles(const Frame& frame);
     std::span<const Triangle> TrianglesOf(std::size_t piece) const;
-    std::vector<Rect> Differences() const;
+    std::vector<Rect> Differences();
+    void AddShapes(const Record& record, const Drawn& item, std::vector<Rect>& parts);
     /// Adds the parts around each triangle that moved or changed colour, where it was and where it is.
-    void AddMoved(const Drawn& before, const Drawn& after, std::vector<Rect>& parts) const;
+    void AddMoved(const Drawn& before, const Drawn& after, std::vector<Rect>& parts);
     /// The position in the last frame of what the graphic drew there.
     std::optional<std::uint32_t> LastPlace(const void* graphic) const;
 
     Record last, now;
+    std::vector<std::uint32_t> tops;
     /// What `SortTriangles` found, kept from frame to frame for their memory.
     std::vector<std::uint32_t> trianglePieces, firstTriangleOfPiece;
     std::vector<Triangle> unsorted, sorted;

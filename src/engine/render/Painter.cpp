@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 
 #include <GLES3/gl3.h>
 
@@ -95,15 +96,36 @@ bool Painter::PaintWindow(const Frame& frame, PixelRect viewport, glm::ivec2 win
     paintedShare /= static_cast<float>(size.x * size.y);
     if (areas.empty() && !mustShow && windowSize == shownWindowSize) return false;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
-    if (!areas.empty()) Paint(frame, {0, 0, size.x, size.y}, background, 1, areas);
+    const bool isWhole = areas.size() == 1 && areas.front() == PixelRect{0, 0, size.x, size.y};
+    const std::optional<FrontLayer::Plan> plan =
+        isWhole ? front.PlanFor(frame, parts, damage.Tops(), size) : std::nullopt;
+    if (plan) {
+        PaintLayered(frame, *plan, size, background);
+    } else if (!areas.empty()) {
+        front.Forget();
+        glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
+        Paint(frame, {0, 0, size.x, size.y}, background, 1, areas);
+    }
     Show(viewport, windowSize, background);
     return true;
+}
+
+void Painter::PaintLayered(const Frame& frame, const FrontLayer::Plan& plan, glm::ivec2 size,
+                           Color background) {
+    const PixelRect all{0, 0, size.x, size.y};
+    if (!plan.areas.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, front.Framebuffer());
+        Paint(frame, all, {0, 0, 0, 0}, 1, plan.areas, plan.first);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
+    Paint(frame, all, background, 1, {}, 0, plan.first);
+    DrawWhole(front.Image(), true);
 }
 
 bool Painter::Keep(glm::ivec2 size) {
     if (size == keptSize) return false;
     keptSize = size;
+    front.Forget();
     // In the device's own layout, so that showing it is a plain copy.
     kept.Create(size.x, size.y, GpuImage::Format::Rgba);
     // Shown pixel for pixel.
@@ -125,12 +147,12 @@ void Painter::Show(PixelRect viewport, glm::ivec2 windowSize, Color background) 
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    DrawKept();
+    DrawWhole(kept, false);
 }
 
-/// Drawn as a picture rather than copied: a software device would otherwise compile code of its own for the
-/// copy at every start, which took a tenth of the launch.
-void Painter::DrawKept() {
+/// The kept frame is drawn into the window as a picture rather than copied: a software device would otherwise
+/// compile code of its own for the copy at every start, which took a tenth of the launch.
+void Painter::DrawWhole(GpuImage& image, bool isBlended) {
     constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
     constexpr FrameVertex corners[] = {{{-1, -1}, {0, 0}, white},
                                        {{1, -1}, {1, 0}, white},
@@ -140,8 +162,8 @@ void Painter::DrawKept() {
     Stream(GL_ARRAY_BUFFER, corners);
     Stream(GL_ELEMENT_ARRAY_BUFFER, order);
     ProgramOf(Shader::Untinted()).Use(Vec2(1, 1), nullptr);
-    glDisable(GL_BLEND);
-    kept.Bind(false);
+    (isBlended ? glEnable : glDisable)(GL_BLEND);
+    image.Bind(false);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::size(order)), GL_UNSIGNED_INT, nullptr);
 }
 
@@ -182,15 +204,16 @@ void Painter::Attach(const GpuImage& image) {
 }
 
 void Painter::Paint(const Frame& frame, PixelRect viewport, Color background, float up,
-                    std::span<const PixelRect> areas) {
+                    std::span<const PixelRect> areas, std::size_t first, std::size_t end) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     const float alpha = background.a;
     glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
     const std::span<const Batch> batches = frame.VisibleBatches();
     Send(frame, batches);
+    end = std::min(end, batches.size());
 
     // Where an opaque picture covers the view first, all that a clear would leave is painted over.
-    const bool isCovered = !batches.empty() && batches.front().fillsView && batches.front().IsOpaque();
+    const bool isCovered = first < end && batches[first].fillsView && batches[first].IsOpaque();
     const bool isWhole = areas.empty();
     const PixelRect whole[] = {{0, 0, viewport.width, viewport.height}};
     if (isWhole) areas = whole;
@@ -200,8 +223,9 @@ void Painter::Paint(const Frame& frame, PixelRect viewport, Color background, fl
         if (!isCovered) glClear(GL_COLOR_BUFFER_BIT);
         const Rect seen = InView(area, frame.View(), viewport);
         std::size_t offset = 0;
-        for (const Batch& batch : batches) {
-            if (isWhole || Overlap(batch.bounds, seen)) {
+        for (std::size_t i = 0; i < end; ++i) {
+            const Batch& batch = batches[i];
+            if (i >= first && (isWhole || Overlap(batch.bounds, seen))) {
                 Use(batch, Vec2(2, 2 * up) / frame.View().Size());
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                                reinterpret_cast<const void*>(offset));

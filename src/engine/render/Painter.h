@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <span>
 
 #include "engine/render/Damage.h"
 #include "engine/render/Frame.h"
+#include "engine/render/FrontLayer.h"
 #include "engine/render/Program.h"
 
 namespace engine {
@@ -42,13 +44,17 @@ private:
     /// Makes the image that keeps the window's frame, when there is none of that size. Answers whether it
     /// did.
     bool Keep(glm::ivec2 size);
+    /// Paints the visible batches from `first` to before `end`.
     void Paint(const Frame& frame, PixelRect viewport, Color background, float up,
-               std::span<const PixelRect> areas = {});
+               std::span<const PixelRect> areas = {}, std::size_t first = 0, std::size_t end = SIZE_MAX);
+    /// Paints the front layer where the plan says, and all of the kept frame under it, and lays it over.
+    void PaintLayered(const Frame& frame, const FrontLayer::Plan& plan, glm::ivec2 size, Color background);
     void Send(const Frame& frame, std::span<const Batch> batches);
     void Use(const Batch& batch, Vec2 toDevice);
     const Program& ProgramOf(const Shader& shader);
     void Show(PixelRect viewport, glm::ivec2 windowSize, Color background);
-    void DrawKept();
+    /// Draws all of the image over the viewport, pixel for pixel.
+    void DrawWhole(GpuImage& image, bool isBlended);
     std::vector<std::uint64_t> LooksOf(const Frame& frame) const;
     bool IsShrunk(const Batch& batch) const;
 
@@ -62,6 +68,7 @@ private:
     glm::ivec2 keptSize{0}, shownWindowSize{0};
     Color keptBackground;
     Damage damage;
+    FrontLayer front;
     bool mustShow = false;
     float paintedShare = 0;
 };

@@ -10,6 +10,13 @@ namespace {
 
 using namespace engine;
 
+int Difference(const Picture& a, const Picture& b) {
+    int difference = 0;
+    for (std::size_t i = 0; i < std::size_t{4} * a.Width() * a.Height(); ++i)
+        difference = std::max(difference, std::abs(a.Data()[i] - b.Data()[i]));
+    return difference;
+}
+
 /// Draws as the window does, checks that it looks as the whole frame painted afresh, and answers the share of
 /// the window that was painted: 0 when nothing was shown.
 float Draw() {
@@ -17,12 +24,8 @@ float Draw() {
     const float painted = Renderer::LastStats().painted;
     const Picture changed = Renderer::Shown();
     Renderer::Draw(true);
-    const Picture whole = Renderer::Shown();
-    int difference = 0;
-    for (std::size_t i = 0; i < std::size_t{4} * changed.Width() * changed.Height(); ++i)
-        difference = std::max(difference, std::abs(changed.Data()[i] - whole.Data()[i]));
     // A software device blends a tile that an area cuts by another way, which rounds a little differently.
-    EXPECT_LE(difference, 4);
+    EXPECT_LE(Difference(changed, Renderer::Shown()), 4);
     EXPECT_EQ(isShown, painted > 0);
     return painted;
 }
@@ -140,6 +143,32 @@ TEST_F(Damage, RepaintsAllOfAResizedWindow) {
     EXPECT_EQ(Renderer::Shown().Width(), 360);
     Window::Current().Resize(540, 960);
     EXPECT_EQ(Draw(), 1);
+}
+
+using FrontLayer = DrawingTest;
+
+// A backdrop that jolts under a still haze and figure, and a hand that moves in every other frame: each
+// frame is painted from the front kept apart, which only the hand paints again, and looks as the frame
+// painted whole. In the fifth only the hand moves, and the frame is painted in part.
+TEST_F(FrontLayer, LooksAsTheWholeFrameWhileTheBackdropMovesUnderIt) {
+    LoadCanvas(R"(
+        <object name="Backdrop" anchor="fill"><Image/></object>
+        <object name="Haze" anchor="fill"><Image color="#4080c080"/></object>
+        <object name="Figure" at="0 -100" size="500 1400"><Image color="#ffc080c0"/></object>
+        <object name="Hand" at="100 200" size="120 120"><Image sprite="Art/framed" color="#ffffffa0"/></object>)");
+    Picture stripes(8, 8, {0, 0, 1});
+    for (int x = 0; x < 8; x += 2) {
+        for (int y = 0; y < 8; ++y) stripes.Set(x, y, {1, 1, 0});
+    }
+    FindComponent<Image>("Backdrop")->SetTexture(Texture::FromPicture(stripes));
+    Renderer::Draw();
+    for (int step = 1; step <= 8; ++step) {
+        SCOPED_TRACE(step);
+        if (step != 5) Find("Backdrop")->SetAnchoredPosition({step % 3 * 20.0f, step % 2 * 20.0f});
+        if (step % 2 == 0 || step == 5) Find("Hand")->SetAnchoredPosition({100 + step * 30.0f, 200});
+        EXPECT_TRUE(Renderer::Draw());
+        EXPECT_LE(Difference(Renderer::Shown(), Renderer::Capture()), 4);
+    }
 }
 
 TEST_F(Damage, PutsTheFrameInTheWindowPixelForPixel) {
