@@ -9,6 +9,8 @@ namespace {
 
 /// A part larger than this share of the view is taken for the backdrop.
 constexpr float backdropShare = 0.5f;
+/// The layer's image is let go after this many frames painted without it.
+constexpr int framesKept = 600;
 
 float AreaIn(const Rect& part, const Rect& view) {
     const Rect seen = part.Intersection(view);
@@ -40,10 +42,7 @@ std::optional<std::size_t> FrontOf(const Frame& frame, std::span<const Rect> par
 std::optional<FrontLayer::Plan> FrontLayer::PlanFor(const Frame& frame, std::span<const Rect> parts,
                                                     std::span<const std::uint32_t> tops, glm::ivec2 size) {
     const std::optional<std::size_t> front = FrontOf(frame, parts, tops);
-    if (!front) {
-        Forget();
-        return std::nullopt;
-    }
+    if (!front) return std::nullopt;
     const std::size_t batchCount = frame.Batches().size();
     const bool isKept = isCurrent && first == *front && heldBatches == batchCount;
     Plan plan{*front - (batchCount - frame.VisibleBatches().size()), {{0, 0, size.x, size.y}}};
@@ -59,11 +58,17 @@ std::optional<FrontLayer::Plan> FrontLayer::PlanFor(const Frame& frame, std::spa
     first = *front;
     heldBatches = batchCount;
     isCurrent = true;
+    framesWithout = 0;
     return plan;
 }
 
 void FrontLayer::Forget() {
     isCurrent = false;
+    if (++framesWithout != framesKept || !image.Exists()) return;
+    // A framebuffer that is not bound would keep the texture's pixels.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    image.Release();
 }
 
 void FrontLayer::Make(glm::ivec2 size) {

@@ -27,8 +27,9 @@ public:
     /// worth painting them again over the whole frame.
     std::optional<Plan> PlanFor(const Frame& frame, std::span<const Rect> parts,
                                 std::span<const std::uint32_t> tops, glm::ivec2 size);
-    /// Its pixels no longer hold the front of the frame painted last. They are kept for the next time: made
-    /// again at each jolt, they left the heap in pieces.
+    /// Its pixels no longer hold the front of the frame painted last. They are kept for the next time, unless
+    /// it has not been used for many frames: made again at each jolt, they left the heap in pieces. May leave
+    /// the layer's framebuffer bound.
     void Forget();
 
     GpuImage& Image() { return image; }
@@ -42,6 +43,7 @@ private:
     unsigned framebuffer = 0;
     /// What it holds: the frame's batches from `first` on, of `heldBatches` in all.
     std::size_t first = 0, heldBatches = 0;
+    int framesWithout = 0;
     bool isCurrent = false;
 };
 
