@@ -17,45 +17,69 @@ float AreaIn(const Rect& part, const Rect& view) {
     return seen.IsEmpty() ? 0 : seen.Size().x * seen.Size().y;
 }
 
-/// The first batch that lies wholly in front of every part that changed over most of the view, when what is
-/// from there on covers the view once over: laying the layer over the backdrop costs about what painting
-/// the view once does.
-std::optional<std::size_t> FrontOf(const Frame& frame, std::span<const Rect> parts,
-                                   std::span<const std::uint32_t> tops) {
+/// The front of a frame: its batches from `first` on.
+struct Front {
+    std::size_t first = 0;
+    /// How much of the view their shapes cover, counted once for each.
+    float area = 0;
+};
+
+/// The first batch that lies wholly in front of every part that changed over most of the view, with all that
+/// is from there on.
+std::optional<Front> FrontOf(const Frame& frame, std::span<const Rect> parts,
+                             std::span<const std::uint32_t> tops) {
     const Rect& view = frame.View();
     const float viewArea = AreaIn(view, view);
     const std::span<const Batch> batches = frame.Batches();
     const std::size_t firstSeen = batches.size() - frame.VisibleBatches().size();
-    std::size_t front = firstSeen;
+    Front front{firstSeen};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (AreaIn(parts[i], view) > backdropShare * viewArea)
-            front = std::max<std::size_t>(front, tops[i] + 1);
+            front.first = std::max<std::size_t>(front.first, tops[i] + 1);
     }
-    float inFront = 0;
-    for (std::size_t i = front; i < batches.size(); ++i) inFront += AreaIn(batches[i].bounds, view);
-    if (front == firstSeen || inFront < viewArea) return std::nullopt;
+    if (front.first == firstSeen || front.first >= batches.size()) return std::nullopt;
+    for (const Batch& batch : batches.subspan(front.first)) {
+        for (const Rect& shape : batch.shapes) front.area += AreaIn(shape, view);
+    }
     return front;
+}
+
+/// The pixels of the front that changed.
+std::vector<PixelRect> ChangedIn(const Front& front, std::span<const Rect> parts,
+                                 std::span<const std::uint32_t> tops, const Rect& view, glm::ivec2 size) {
+    std::vector<Rect> changed;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (tops[i] >= front.first) changed.push_back(parts[i]);
+    }
+    return Damage::Areas(changed, view, size);
+}
+
+float ShareOf(std::span<const PixelRect> areas, glm::ivec2 size) {
+    float pixels = 0;
+    for (const PixelRect& area : areas)
+        pixels += static_cast<float>(area.width) * static_cast<float>(area.height);
+    return pixels / (static_cast<float>(size.x) * static_cast<float>(size.y));
 }
 
 }  // namespace
 
 std::optional<FrontLayer::Plan> FrontLayer::PlanFor(const Frame& frame, std::span<const Rect> parts,
                                                     std::span<const std::uint32_t> tops, glm::ivec2 size) {
-    const std::optional<std::size_t> front = FrontOf(frame, parts, tops);
+    const std::optional<Front> front = FrontOf(frame, parts, tops);
     if (!front) return std::nullopt;
+    std::vector<PixelRect> changed = ChangedIn(*front, parts, tops, frame.View(), size);
+    // Laying the layer over the backdrop costs about what painting the view once does, so it is worth it only
+    // where what it saves painting again, the front where it stays as it was, covers the view once over. What
+    // changed in front of the backdrop now is taken for what will change in the frames that follow.
+    if (front->area * (1 - ShareOf(changed, size)) < AreaIn(frame.View(), frame.View())) return std::nullopt;
     const std::size_t batchCount = frame.Batches().size();
-    const bool isKept = isCurrent && first == *front && heldBatches == batchCount;
-    Plan plan{*front - (batchCount - frame.VisibleBatches().size()), {{0, 0, size.x, size.y}}};
-    if (isKept) {
-        std::vector<Rect> changed;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (tops[i] >= *front) changed.push_back(parts[i]);
-        }
-        plan.areas = Damage::Areas(changed, frame.View(), size);
-    } else {
+    const bool isKept = isCurrent && first == front->first && heldBatches == batchCount;
+    Plan plan{front->first - (batchCount - frame.VisibleBatches().size()), {{0, 0, size.x, size.y}}};
+    if (isKept)
+        plan.areas = std::move(changed);
+    else
         Make(size);
-    }
-    first = *front;
+    first = front->first;
     heldBatches = batchCount;
     isCurrent = true;
     framesWithout = 0;

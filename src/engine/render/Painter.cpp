@@ -94,11 +94,13 @@ bool Painter::PaintWindow(const Frame& frame, PixelRect viewport, glm::ivec2 win
     paintedShare = 0;
     for (const PixelRect& area : areas) paintedShare += static_cast<float>(area.width * area.height);
     paintedShare /= static_cast<float>(size.x * size.y);
+    isLayered = false;
     if (areas.empty() && !mustShow && windowSize == shownWindowSize) return false;
 
     const bool isWhole = areas.size() == 1 && areas.front() == PixelRect{0, 0, size.x, size.y};
     const std::optional<FrontLayer::Plan> plan =
         isWhole ? front.PlanFor(frame, parts, damage.Tops(), size) : std::nullopt;
+    isLayered = plan.has_value();
     if (plan) {
         PaintLayered(frame, *plan, size, background);
     } else if (!areas.empty()) {

@@ -38,6 +38,8 @@ public:
     Picture ReadShown();
     /// The share of the window's frame that the last `PaintWindow` painted.
     float PaintedShare() const { return paintedShare; }
+    /// Whether it laid the front of that frame over the rest from a layer of its own.
+    bool IsLayered() const { return isLayered; }
 
 private:
     void Attach(const GpuImage& image);
@@ -69,7 +71,7 @@ private:
     Color keptBackground;
     Damage damage;
     FrontLayer front;
-    bool mustShow = false;
+    bool mustShow = false, isLayered = false;
     float paintedShare = 0;
 };
 

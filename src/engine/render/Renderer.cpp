@@ -43,6 +43,7 @@ bool Draw(bool whole) {
     const bool painted =
         painter.PaintWindow(ScreenFrame(), window.Viewport(), window.Size(), backdrop, whole);
     lastStats.painted = painter.PaintedShare();
+    lastStats.isLayered = painter.IsLayered();
     ScreenFrame().Clear();
     return painted;
 }

@@ -13,6 +13,8 @@ struct Stats {
     int drawCalls = 0, graphics = 0, triangles = 0;
     /// The share of the window's frame painted anew: 0 when nothing changed, 1 for all of it.
     float painted = 0;
+    /// Its front was laid over its backdrop from a layer of its own (see `FrontLayer`).
+    bool isLayered = false;
 };
 
 /// Paints over the last frame drawn what has changed since, or the whole frame, for `Window::Present` to

@@ -145,30 +145,62 @@ TEST_F(Damage, RepaintsAllOfAResizedWindow) {
     EXPECT_EQ(Draw(), 1);
 }
 
-using FrontLayer = DrawingTest;
+class FrontLayer : public DrawingTest {
+protected:
+    FrontLayer() {
+        LoadCanvas(R"(
+            <object name="Backdrop" anchor="fill"><Image/></object>
+            <object name="Haze" anchor="fill"><Image color="#4080c080"/></object>
+            <object name="Figure" at="0 -100" size="500 1400"><Image color="#ffc080c0"/></object>
+            <object name="Hand" at="100 200" size="120 120"><Image sprite="Art/framed" color="#ffffffa0"/></object>)");
+        Picture stripes(8, 8, {0, 0, 1});
+        for (int x = 0; x < 8; x += 2) {
+            for (int y = 0; y < 8; ++y) stripes.Set(x, y, {1, 1, 0});
+        }
+        FindComponent<Image>("Backdrop")->SetTexture(Texture::FromPicture(stripes));
+        Renderer::Draw();
+    }
+
+    /// Draws the next frame, which must look as the frame painted whole, and answers whether its front was
+    /// laid over it from the layer.
+    static bool DrawIsLayered() {
+        EXPECT_TRUE(Renderer::Draw());
+        const bool isLayered = Renderer::LastStats().isLayered;
+        EXPECT_LE(Difference(Renderer::Shown(), Renderer::Capture()), 4);
+        return isLayered;
+    }
+
+    static void Jolt(int step) {
+        Find("Backdrop")->SetAnchoredPosition({step % 3 * 20.0f, step % 2 * 20.0f});
+    }
+};
 
 // A backdrop that jolts under a still haze and figure, and a hand that moves in every other frame: each
 // frame is painted from the front kept apart, which only the hand paints again, and looks as the frame
 // painted whole. In the fifth only the hand moves, and the frame is painted in part.
 TEST_F(FrontLayer, LooksAsTheWholeFrameWhileTheBackdropMovesUnderIt) {
-    LoadCanvas(R"(
-        <object name="Backdrop" anchor="fill"><Image/></object>
-        <object name="Haze" anchor="fill"><Image color="#4080c080"/></object>
-        <object name="Figure" at="0 -100" size="500 1400"><Image color="#ffc080c0"/></object>
-        <object name="Hand" at="100 200" size="120 120"><Image sprite="Art/framed" color="#ffffffa0"/></object>)");
-    Picture stripes(8, 8, {0, 0, 1});
-    for (int x = 0; x < 8; x += 2) {
-        for (int y = 0; y < 8; ++y) stripes.Set(x, y, {1, 1, 0});
-    }
-    FindComponent<Image>("Backdrop")->SetTexture(Texture::FromPicture(stripes));
-    Renderer::Draw();
     for (int step = 1; step <= 8; ++step) {
         SCOPED_TRACE(step);
-        if (step != 5) Find("Backdrop")->SetAnchoredPosition({step % 3 * 20.0f, step % 2 * 20.0f});
+        if (step != 5) Jolt(step);
         if (step % 2 == 0 || step == 5) Find("Hand")->SetAnchoredPosition({100 + step * 30.0f, 200});
-        EXPECT_TRUE(Renderer::Draw());
-        EXPECT_LE(Difference(Renderer::Shown(), Renderer::Capture()), 4);
+        EXPECT_EQ(DrawIsLayered(), step != 5);
     }
+}
+
+// Where the figure in front moves over most of the view as well, as in a scene that the camera moves
+// through, the layer would save little of the front and cost a pass of its own: the frame is painted whole.
+TEST_F(FrontLayer, IsLeftOutWhereTheFrontChangesWithTheBackdrop) {
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        Jolt(step);
+        Find("Figure")->SetAnchoredPosition({step % 2 * 400.0f - 200, -100});
+        EXPECT_FALSE(DrawIsLayered());
+    }
+    // Once the figure stands still, it is kept in the layer again.
+    Jolt(5);
+    EXPECT_TRUE(DrawIsLayered());
+    Jolt(6);
+    EXPECT_TRUE(DrawIsLayered());
 }
 
 TEST_F(Damage, PutsTheFrameInTheWindowPixelForPixel) {
