@@ -13,6 +13,18 @@ std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(nullptr, curl_multi_
 std::list<HttpTransfer> transfers;
 std::filesystem::path caFile;
 
+/// Takes the transfers as far as they go without waiting for the network: a request is then on its way as
+/// soon as it is sent, and one to a server on this machine can be answered by the next frame.
+void Advance() {
+    constexpr int mostRounds = 8;
+    int running = 0, ready = 0;
+    curl_multi_perform(multi.get(), &running);
+    for (int round = 0; round < mostRounds && running > 0; ++round) {
+        if (curl_multi_poll(multi.get(), nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
+        curl_multi_perform(multi.get(), &running);
+    }
+}
+
 std::shared_ptr<HttpRequest> Send(const std::string& url, const HttpOptions& options, bool wantsBody) {
     if (!multi) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -20,6 +32,7 @@ std::shared_ptr<HttpRequest> Send(const std::string& url, const HttpOptions& opt
     }
     auto request = std::make_shared<HttpRequest>();
     transfers.emplace_back(multi.get(), request, options, wantsBody, caFile).Begin(url);
+    Advance();
     return request;
 }
 

@@ -118,6 +118,16 @@ TEST_F(NetworkTest, EveryFailureSaysWhy) {
         EXPECT_THAT(Fetch(url, options)->Error(), HasSubstr(reason));
 }
 
+// Connected and sent when it is asked for, a request to a server on this machine is answered by the next
+// frame.
+TEST_F(NetworkTest, ARequestIsOnItsWayAsSoonAsItIsSent) {
+    const auto request = Http::Get(Url("page"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Http::Update();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Body(), "hello");
+}
+
 TEST_F(NetworkTest, DroppingARequestCancelsIt) {
     std::ignore = Http::Get(Url("slow"));
     Http::Update();
