@@ -109,6 +109,10 @@ const std::vector<OutfitPiece>& ActorClothesControl::PiecesOf(int slot) const {
     return this->*FieldsOf(slot).pieces;
 }
 
+OutfitPiece ActorClothesControl::Costume(std::string_view id) const {
+    return PieceAt(clothes, engine::TryParseInt(id).value_or(0));
+}
+
 OutfitPiece& ActorClothesControl::EquippedIn(int slot) {
     return this->*FieldsOf(slot).equipped;
 }

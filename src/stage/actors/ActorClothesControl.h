@@ -29,6 +29,8 @@ public:
     OutfitPiece EquipClothes(int slot, int index, engine::Color color);
     /// The pieces that a slot can hold; the dresses for a number that is no slot.
     const std::vector<OutfitPiece>& PiecesOf(int slot) const;
+    /// The predefined outfit that `ChangeClothes` puts on for an id; empty for an id that the wardrobe lacks.
+    OutfitPiece Costume(std::string_view id) const;
     /// The `equipped` field of a slot; the dress for a number that is no slot.
     OutfitPiece& EquippedIn(int slot);
     /// An id past the end shows none.

@@ -8,6 +8,11 @@
 #include "story/model/StoryState.h"
 
 namespace quenby {
+namespace {
+
+constexpr std::string_view bowPath = "SpriteMeshes/Body/SPRITE_Me_Weapon";
+
+}  // namespace
 
 ENGINE_COMPONENT(ActorControl);
 
@@ -75,8 +80,12 @@ void ActorControl::FindActorData() {
 
 void ActorControl::SetMeBowWepon(std::string_view onOff) {
     if (Owner().Name() != "Me") return engine::Log::Error("Samo Me moze da nosi Bow!");
-    Owner().Find("SpriteMeshes/Body/SPRITE_Me_Weapon")->SetActive(onOff == "On");
+    Owner().Find(bowPath)->SetActive(onOff == "On");
     GlobalVariables::SetWeponBowOnMe(onOff);
+}
+
+engine::Ref<engine::Object> ActorControl::Bow() const {
+    return Owner().Name() == "Me" ? Owner().Find(bowPath) : nullptr;
 }
 
 void ActorControl::SetTaivenHelmet(std::string_view onOff) {

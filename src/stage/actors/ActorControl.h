@@ -67,6 +67,8 @@ public:
     void SetRealClothesActorMe(std::string_view ignored);
 
     void SetMeBowWepon(std::string_view onOff);
+    /// What `SetMeBowWepon` shows; empty for a figure without one.
+    engine::Ref<engine::Object> Bow() const;
     void SetTaivenHelmet(std::string_view onOff);
 
     /// The hooks of the development screen, which save nothing. One figure is under test at a time.

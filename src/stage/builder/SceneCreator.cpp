@@ -105,6 +105,10 @@ engine::Routine SceneCreator::CreatingScene(std::string sceneName) {
     co_await engine::Seconds(stepSeconds);
     actorManager->InitializeActorManager();
     for (const Ref<Object>& root : engine::World::Roots()) engine::Renderer::Preload(*root);
+    // And the line after the first, which a first line that passes on at once shows in the same frame.
+    for (const auto& line : {Book().GetCurrentLine(), Book().PeekNextLine()}) {
+        if (line) storyManager->Foresee(*line);
+    }
     co_await engine::Seconds(stepSeconds);
     transitionCover->SetBool("IsOpen", true);
     co_await engine::Seconds(stepSeconds);

@@ -46,6 +46,10 @@ public:
     void SaveClothes();
     void AddRemoveClothes(std::string_view typeClothe, bool add);
     void SetBowMe(const std::string& active);
+    /// What `ChangeClothes` or `SetBowMe` will show of the heroine, to be loaded before it does; none in a
+    /// scene without her.
+    std::vector<Actor> CostumeShown(std::string_view typeClothe) const;
+    Actor BowShown() const;
     void SetHelmetTaiven(const std::string& active);
     /// Only checks its arguments: hair does not change on stage.
     void ChangeHairStyle(std::string_view typeHair, std::string_view actorName);

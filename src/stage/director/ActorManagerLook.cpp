@@ -61,6 +61,17 @@ void ActorManager::SetBowMe(const std::string& active) {
     RequireFigure(heroinePath)->SetMeBowWepon(active);
 }
 
+std::vector<ActorManager::Actor> ActorManager::CostumeShown(std::string_view typeClothe) const {
+    const Ref<ActorControl> heroine = Heroine();
+    if (!heroine || !heroine->actorClothesControl) return {};
+    return heroine->actorClothesControl->Costume(typeClothe).outfit;
+}
+
+ActorManager::Actor ActorManager::BowShown() const {
+    const Ref<ActorControl> heroine = Heroine();
+    return heroine ? heroine->Bow() : nullptr;
+}
+
 void ActorManager::SetHelmetTaiven(const std::string& active) {
     RequireFigure("Actors/Taiven/Taiven")->SetTaivenHelmet(active);
 }

@@ -58,6 +58,9 @@ public:
     void AnswerAnimation(int index);
     engine::Routine AnswerAnimation();
     bool IsChoiceOpen() const { return openChoice.has_value(); }
+    /// Asks for the pictures of the line's speaker and of what its commands will show, so that they are
+    /// loaded before it comes.
+    void Foresee(const Line& line);
 
     /// What the story's actions show. An object that the stage lacks is a `Fault`.
     void ShowChapterName();
@@ -90,9 +93,6 @@ public:
 
 private:
     void NumberCurrentItem();
-    /// Asks for the pictures of the line's speaker and of what its commands will show, so that they are
-    /// loaded before it comes.
-    void Foresee(const Line& line);
     std::string VoiceKey(int line) const;
 
     Object PanelOf(Kind kind) const;

@@ -40,13 +40,39 @@ std::string_view ReplayedBy(std::string_view command) {
     return found == std::end(replayedBy) ? "" : found->pathInTalk;
 }
 
-/// The path in the talk screen of what the action shows, or the empty text.
-std::string ShownBy(const ActionStory& action) {
-    if (action.function == "ShowItem") {
-        const bool isShown = action.listParameter.size() == 2 && Stage::IsOn(action.listParameter[1]);
-        return isShown ? ItemPath(action.listParameter[0]) : "";
+constexpr std::string_view sentinelsPicture = "CanvasBack/Panel/Background/Image1";
+constexpr const char* sentinels[] = {"Sentinel1", "Sentinel2"};
+
+using Object = engine::Ref<engine::Object>;
+using Shown = std::vector<Object>;
+
+Shown Found(const std::string& path) {
+    const Object found = engine::Find(path);
+    return found ? Shown{found} : Shown{};
+}
+
+Shown SentinelsShown() {
+    const Object picture = engine::Find(sentinelsPicture);
+    Shown shown;
+    for (const char* sentinel : sentinels) {
+        if (const Object found = picture ? picture->Find(sentinel) : nullptr) shown.push_back(found);
     }
-    return std::string(ReplayedBy(action.function));
+    return shown;
+}
+
+/// What the action will show when it runs, to be loaded while the line before it is read.
+Shown ShownBy(const ActionStory& action, const ActorManager& actors) {
+    const std::vector<std::string>& parameters = action.listParameter;
+    const std::string_view function = action.function;
+    const bool isOn = !parameters.empty() && Stage::IsOn(parameters.back());
+    if (function == "ShowItem")
+        return parameters.size() == 2 && isOn ? Found(Stage::InTalk(ItemPath(parameters[0]))) : Shown{};
+    if (function == "ChangeClothes" || function == "ChangeClothesOther")
+        return parameters.empty() ? Shown{} : actors.CostumeShown(parameters[0]);
+    if (function == "SetMeBowWepon" && isOn) return Shown{actors.BowShown()};
+    if (function == "Sentinel" && isOn) return SentinelsShown();
+    const std::string_view replayed = ReplayedBy(function);
+    return replayed.empty() ? Shown{} : Found(Stage::InTalk(replayed));
 }
 
 void SetShown(std::string_view pathInTalk, bool shown) {
@@ -122,8 +148,8 @@ void StoryManager::MiniGame(const std::string& animal) {
 }
 
 void StoryManager::Sentinel(std::string_view onOrOff) {
-    const Object picture = Stage::Require("CanvasBack/Panel/Background/Image1");
-    for (const char* sentinel : {"Sentinel1", "Sentinel2"})
+    const Object picture = Stage::Require(sentinelsPicture);
+    for (const char* sentinel : sentinels)
         Stage::Require(*picture, sentinel)->SetActive(Stage::IsOn(onOrOff));
 }
 
@@ -134,9 +160,9 @@ void StoryManager::ShowItem(const std::string& item, std::string_view onOrOff) {
 void StoryManager::Foresee(const Line& line) {
     if (const auto speaker = _actorManager->GetActor(line.actor)) engine::Renderer::Preload(*speaker);
     for (const ActionStory& action : line.actions) {
-        const std::string path = ShownBy(action);
-        if (path.empty()) continue;
-        if (const Object shown = engine::Find(Stage::InTalk(path))) engine::Renderer::Preload(*shown);
+        for (const Object& shown : ShownBy(action, *_actorManager)) {
+            if (shown) engine::Renderer::Preload(*shown);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/device/Sensors.h"
 #include "engine/render/ParticleSystem.h"
@@ -128,6 +129,10 @@ TEST_F(StoryActions, HaveThePicturesOfWhatTheyShowLoadedWhileTheLineBeforeIsRead
         {"Narrator", "MiniGame_Boar", "Texture/Props/Archery/stall", true, street},
         {"Narrator", "ShowItem_Bun_Off", "Texture/Props/Bun", false, street},
         {"Oqa", "", "Texture/Actors/Oqa/Oqa_Neutral", true, festival},
+        {"Narrator", "ChangeClothesOther_6_Me", "Texture/Figures/Me/Outfits/Archer/tunic", true, festival},
+        {"Narrator", "SetMeBowWepon_On", "Texture/Figures/Me/Bow/bow", true, festival},
+        {"Narrator", "Sentinel_On", "Texture/Props/Sentinels/sentinel1", true, festival},
+        {"Narrator", "Sentinel_Off", "Texture/Props/Sentinels/sentinel1", false, festival},
     };
     for (const Case& next : cases) {
         const engine::Window window({"", 90, 160, true});
@@ -139,6 +144,30 @@ TEST_F(StoryActions, HaveThePicturesOfWhatTheyShowLoadedWhileTheLineBeforeIsRead
             << next.sprite;
         EXPECT_FALSE(IsShown("MiniGame"));
     }
+}
+
+// Back from the wardrobe, the first line passes on at once, and the next one shows in the same frame.
+TEST_F(StoryActions, TheFirstTwoLinesOfASceneHaveTheirPicturesLoadedBehindTheCover) {
+    const engine::Window window({"", 90, 160, true});
+    engine::Renderer::Draw();
+    Write(Say("Me", "First") + Say("Narrator", "Then", "ChangeClothesOther_6_Me"), festival);
+    GlobalVariables::LoadStoryBook();
+    engine::Screens::Load("Gameplay");
+    const auto isOpening = [] {
+        const auto cover = FindComponent<engine::Animator>("Canvas/Panel/TransitionCover");
+        return cover && cover->GetBool("IsOpen");
+    };
+    for (int frame = 0; frame < 120 && !isOpening(); ++frame) RunFrames(1);
+    ASSERT_TRUE(isOpening());
+    EXPECT_EQ(Line(), "") << "the story has not started";
+    // The window is small, and so a page loaded early may make room for later ones.
+    const auto costume = engine::Sprite::Load("Texture/Figures/Me/Outfits/Archer/tunic")->GetTexture();
+    bool wasLoaded = false;
+    for (int frame = 0; frame < 200 && !wasLoaded; ++frame) {
+        engine::SheetPage::LoadAhead();
+        wasLoaded = costume->Gpu().Exists();
+    }
+    EXPECT_TRUE(wasLoaded);
 }
 
 TEST_F(StoryActions, DressTheActorsAndMoveTheirProps) {
