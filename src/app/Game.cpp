@@ -27,12 +27,15 @@ void OpenFiles(const Options& options) {
 }
 
 /// Fresh pages from the system cost more than loading a picture into them, so freed memory is kept for the
-/// next picture, in one pool for all threads.
+/// next picture, in one pool for all threads. A large picture's block has pages of its own, given back when
+/// it is freed: the hole that it would leave in the pool seldom fits the next one, and the pool grew around
+/// such holes.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
-    constexpr int largestBlock = 32 << 20;
-    mallopt(M_MMAP_THRESHOLD, largestBlock);
-    mallopt(M_TRIM_THRESHOLD, 2 * largestBlock);
+    constexpr int ownPagesFrom = 2 << 20;
+    constexpr int keptAtTheTop = 64 << 20;
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+    mallopt(M_TRIM_THRESHOLD, keptAtTheTop);
     mallopt(M_ARENA_MAX, 1);
 #endif
 }
