@@ -6,6 +6,7 @@
 #include "engine/render/Pixels.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 
 namespace engine::Renderer {
@@ -83,6 +84,13 @@ void Preload(Object& object) {
     frame.Begin({screenRect.min * 1000.0f, screenRect.max * 1000.0f}, WindowPixelsPerUnit());
     FrameBuilder(frame).AddEverythingIn(object);
     Painter::Request(frame);
+}
+
+void Load(const Sprite& sprite) {
+    const Asset<Texture>& texture = sprite.GetTexture();
+    if (Window::ContextNumber() == 0 || !texture) return;
+    texture->Request(0);
+    texture->Upload();
 }
 
 int RootOrder(const Object& root) {

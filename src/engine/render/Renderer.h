@@ -5,6 +5,7 @@
 namespace engine {
 
 class Object;
+class Sprite;
 
 /// Draws the world in the current window.
 namespace Renderer {
@@ -35,6 +36,9 @@ Stats LastStats();
 /// Has the pictures of an object loaded over the next frames, so that they cost nothing when they first show:
 /// all that would be drawn if it were active, seen or not. Does nothing in a window that has not painted yet.
 void Preload(Object& object);
+/// Has a sprite that no object shows yet loaded at once, at the detail of its own size in the interface, for
+/// a frame that a cover hides. Drawn much larger, it is loaded again.
+void Load(const Sprite& sprite);
 /// The object's place among the roots, from its `Canvas` or `SortingGroup`.
 int RootOrder(const Object& root);
 

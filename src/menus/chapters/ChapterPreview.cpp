@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Slider.h"
 #include "localisation_sound/LanguageManager.h"
@@ -24,6 +25,13 @@ namespace {
 
 constexpr int videosPerChapter = 5;
 constexpr std::string_view noTrailer = "null";
+
+/// Without a chapter, the last chapter's picture shows the end of the story.
+std::string PictureOf(const StoryChapter* chapter) {
+    const int number =
+        chapter ? ChapterActions::NumberOf(*chapter) : GlobalVariables::Book().numberOfStoryChapter;
+    return "chapter_preview_" + std::to_string(number);
+}
 
 }  // namespace
 
@@ -86,13 +94,20 @@ void ChapterPreview::SetStoryChapter(std::shared_ptr<StoryChapter> chapter,
 
     data = std::move(chapter);
     scriptReference = tile;
-    const int number = data ? Number() : GlobalVariables::Book().numberOfStoryChapter;
-    bigChapterImage->SetSprite(EntryOf(dicSpriteChapterThumb, "chapter_preview_" + std::to_string(number)));
+    bigChapterImage->SetSprite(EntryOf(dicSpriteChapterThumb, PictureOf(data.get())));
     if (data) {
         chapterName->SetText(ChapterActions::TitleOf(*data));
         chapterNumber->SetText(ChapterActions::CaptionOf(*data));
     }
     ShowStatus(data ? data->state : ChapterStatus::End);
+}
+
+void ChapterPreview::Foresee(const StoryChapter* chapter) const {
+    if (chapter && chapter->state == ChapterStatus::Promotion) return;
+    const std::string name = PictureOf(chapter);
+    for (const auto& sprite : spriteChapterThumb) {
+        if (sprite && sprite->Name() == name) engine::Renderer::Load(*sprite);
+    }
 }
 
 void ChapterPreview::ShowStatus(ChapterStatus status) {

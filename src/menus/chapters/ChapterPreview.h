@@ -31,6 +31,8 @@ public:
 
     /// Without a chapter it shows the end of the story.
     void SetStoryChapter(std::shared_ptr<StoryChapter> chapter, engine::Ref<ScrolItemChapter> tile);
+    /// Has the picture that `SetStoryChapter` would show for the chapter loaded now, set up or not.
+    void Foresee(const StoryChapter* chapter) const;
     /// Shows the chapter again when it is the one shown.
     void CheckIfNeedUpdate(std::shared_ptr<StoryChapter> chapter, engine::Ref<ScrolItemChapter> tile);
     void UpdateCurrentChapter();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
 #include "localisation_sound/LanguageManager.h"
 #include "localisation_sound/SoundManager.h"
@@ -85,7 +86,13 @@ void ScenaControler::StartEndMenu() {
     const int chapter = book.GetCurrentNumOfChapter();
     book.SetChapterFreeToUnlock(chapter);
     const auto tile = Owner().Find("MainMenu/ButtonEmptyEnd")->GetComponent<ScrolItemChapter>();
-    tile->SetData(EntryAt(book.listChapter, chapter));
+    const auto next = EntryAt(book.listChapter, chapter);
+    tile->SetData(next);
+    // The tile's thumbnail and the preview's picture are loaded while the cover still hides the menu, not in
+    // the frame that first shows them.
+    if (const auto thumbnail = next ? ScrollManager::Thumbnail(next->name) : nullptr)
+        engine::Renderer::Load(*thumbnail);
+    if (const auto preview = Owner().GetComponentInChildren<ChapterPreview>()) preview->Foresee(next.get());
 }
 
 void ScenaControler::OpenCover() {

@@ -210,6 +210,20 @@ TEST_F(RendererTest, SheetsAreKeptAsSmallAsTheWindowAllowsAndEndWithTheirHolders
     EXPECT_TRUE(sheet.expired());
 }
 
+TEST_F(RendererTest, ASpriteThatNothingShowsYetLoadsAtOnceAtItsOwnSize) {
+    LoadCanvas(R"(<object name="It" size="40 40" active="false"><Image sprite="Art/white"/></object>)");
+    EXPECT_EQ(Seen(0, 0), black);
+    const Asset<Sprite> sprite = Sprite::Load("Art/white");
+    const GpuImage& page = sprite->GetTexture()->Gpu();
+    Renderer::Load(*sprite);
+    EXPECT_EQ(page.Width(), 50);
+    const std::uint64_t loaded = page.Version();
+
+    Find("It")->SetActive(true);
+    EXPECT_EQ(Seen(0, 0), white);
+    EXPECT_EQ(page.Version(), loaded) << "shown at its own size, it is not loaded again";
+}
+
 TEST_F(RendererTest, PagesLoadAheadAndMakeRoomOnceOutOfSight) {
     const Window window({"", 9, 16, true});
     const std::string page = *ReadFile(files.Path() / "Art.pixels");
