@@ -37,6 +37,12 @@ Rect InView(const PixelRect& area, const Rect& view, PixelRect viewport) {
             view.min + Vec2(area.x + area.width, area.y + area.height) * unit};
 }
 
+float ShareOf(std::span<const PixelRect> areas, glm::ivec2 size) {
+    float share = 0;
+    for (const PixelRect& area : areas) share += static_cast<float>(area.width * area.height);
+    return share / static_cast<float>(size.x * size.y);
+}
+
 template <typename Items>
 void Stream(GLenum buffer, const Items& items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(std::span(items).size_bytes()), std::data(items),
@@ -51,7 +57,7 @@ void DescribeAttribute(GLuint location, GLint size, GLenum type, std::size_t off
 
 }  // namespace
 
-Painter::Painter() {
+Painter::Painter(Keeping keeping) : keeping(keeping) {
     GLuint buffers[2];
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -60,7 +66,7 @@ Painter::Painter() {
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(FrameVertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(FrameVertex, color));
     glGenFramebuffers(1, &framebuffer);
-    glGenFramebuffers(1, &keptFramebuffer);
+    if (keeping == Keeping::InImage) glGenFramebuffers(1, &keptFramebuffer);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -88,12 +94,15 @@ bool Painter::PaintWindow(const Frame& frame, PixelRect viewport, glm::ivec2 win
     Prepare(frame, Finish::Presentable);
     const glm::ivec2 size{viewport.width, viewport.height};
     const bool isNewBackground = background != std::exchange(keptBackground, background);
-    if (Keep(size) || whole || isNewBackground) damage.Forget();
+    const bool isLost = Keep(viewport, windowSize);
+    if (isLost || whole || isNewBackground) damage.Forget();
+    if (keeping == Keeping::InWindow && (isLost || isNewBackground)) {
+        ClearWindow(windowSize, background);
+        mustShow = true;
+    }
     const std::vector<Rect> parts = damage.Compare(frame, LooksOf(frame));
     const std::vector<PixelRect> areas = Damage::Areas(parts, frame.View(), size);
-    paintedShare = 0;
-    for (const PixelRect& area : areas) paintedShare += static_cast<float>(area.width * area.height);
-    paintedShare /= static_cast<float>(size.x * size.y);
+    paintedShare = ShareOf(areas, size);
     isLayered = false;
     if (areas.empty() && !mustShow && windowSize == shownWindowSize) return false;
 
@@ -102,34 +111,37 @@ bool Painter::PaintWindow(const Frame& frame, PixelRect viewport, glm::ivec2 win
         isWhole ? front.PlanFor(frame, parts, damage.Tops(), size) : std::nullopt;
     isLayered = plan.has_value();
     if (plan) {
-        PaintLayered(frame, *plan, size, background);
+        PaintLayered(frame, *plan, background);
     } else if (!areas.empty()) {
         front.Forget();
         glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
-        Paint(frame, {0, 0, size.x, size.y}, background, 1, areas);
+        Paint(frame, keptArea, background, 1, areas);
     }
-    Show(viewport, windowSize, background);
+    Show(viewport, windowSize, background, areas);
     return true;
 }
 
-void Painter::PaintLayered(const Frame& frame, const FrontLayer::Plan& plan, glm::ivec2 size,
-                           Color background) {
-    const PixelRect all{0, 0, size.x, size.y};
+void Painter::PaintLayered(const Frame& frame, const FrontLayer::Plan& plan, Color background) {
+    const PixelRect all{0, 0, keptArea.width, keptArea.height};
     if (!plan.areas.empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, front.Framebuffer());
         Paint(frame, all, {0, 0, 0, 0}, 1, plan.areas, plan.first);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
-    Paint(frame, all, background, 1, {}, 0, plan.first);
+    Paint(frame, keptArea, background, 1, {}, 0, plan.first);
     DrawWhole(front.Image(), true);
 }
 
-bool Painter::Keep(glm::ivec2 size) {
-    if (size == keptSize) return false;
-    keptSize = size;
+bool Painter::Keep(PixelRect viewport, glm::ivec2 windowSize) {
+    const PixelRect area =
+        keeping == Keeping::InWindow ? viewport : PixelRect{0, 0, viewport.width, viewport.height};
+    // What a window kept is lost when it is resized.
+    const bool isResized = keeping == Keeping::InWindow && windowSize != shownWindowSize;
+    if (area == std::exchange(keptArea, area) && !isResized) return false;
     front.Forget();
+    if (keeping == Keeping::InWindow) return true;
     // In the device's own layout, so that showing it is a plain copy.
-    kept.Create(size.x, size.y, GpuImage::Format::Rgba);
+    kept.Create(area.width, area.height, GpuImage::Format::Rgba);
     // Shown pixel for pixel.
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
@@ -138,16 +150,28 @@ bool Painter::Keep(glm::ivec2 size) {
     return true;
 }
 
-void Painter::Show(PixelRect viewport, glm::ivec2 windowSize, Color background) {
+void Painter::ClearWindow(glm::ivec2 windowSize, Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
+                 background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::Show(PixelRect viewport, glm::ivec2 windowSize, Color background,
+                   std::span<const PixelRect> areas) {
+    changed.clear();
+    if (keeping == Keeping::InImage || mustShow) {
+        changed.push_back({0, 0, windowSize.x, windowSize.y});
+    } else {
+        for (const PixelRect& area : areas)
+            changed.push_back({viewport.x + area.x, viewport.y + area.y, area.width, area.height});
+    }
     mustShow = false;
     shownWindowSize = windowSize;
+    if (keeping == Keeping::InWindow) return;
+    if (glm::ivec2(viewport.width, viewport.height) != windowSize) ClearWindow(windowSize, background);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (glm::ivec2(viewport.width, viewport.height) != windowSize) {
-        glViewport(0, 0, windowSize.x, windowSize.y);
-        glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
-                     background.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     DrawWhole(kept, false);
 }
@@ -170,15 +194,16 @@ void Painter::DrawWhole(GpuImage& image, bool isBlended) {
 }
 
 Picture Painter::ReadShown() {
-    if (keptSize.x == 0) return {};
-    Picture upsideDown(keptSize.x, keptSize.y);
+    const auto [x, y, width, height] = keptArea;
+    if (width == 0) return {};
+    Picture upsideDown(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
-    glReadPixels(0, 0, keptSize.x, keptSize.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.Data());
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.Data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Picture picture(keptSize.x, keptSize.y);
-    const std::size_t row = std::size_t{4} * keptSize.x;
-    for (int y = 0; y < keptSize.y; ++y) {
-        std::copy_n(upsideDown.Data() + row * (keptSize.y - 1 - y), row, picture.Data() + row * y);
+    Picture picture(width, height);
+    const std::size_t row = std::size_t{4} * width;
+    for (int line = 0; line < height; ++line) {
+        std::copy_n(upsideDown.Data() + row * (height - 1 - line), row, picture.Data() + row * line);
     }
     return picture;
 }

@@ -16,8 +16,11 @@ class Painter {
 public:
     /// Whether to wait for a texture that is being loaded again in more detail.
     enum class Finish { Presentable, Sharp };
+    /// Where the window's last frame is kept: in an image that is drawn into the window whole for each frame,
+    /// or in the window itself, which keeps what is painted there between frames and can show a part of it.
+    enum class Keeping { InImage, InWindow };
 
-    Painter();
+    explicit Painter(Keeping keeping = Keeping::InImage);
 
     /// Tells the frame's textures how large they are wanted.
     static void Request(const Frame& frame);
@@ -30,6 +33,8 @@ public:
                      bool whole);
     /// The next frame is put in the window even if nothing has changed.
     void ShowAgain() { mustShow = true; }
+    /// The window lost the frame that it kept: the next is painted whole.
+    void ForgetWindow() { keptArea = {}; }
     /// Clears to `background` first.
     void PaintImage(const Frame& frame, GpuImage& image, PixelRect area, Color background);
     /// Premultiplied, as it is stored.
@@ -40,21 +45,25 @@ public:
     float PaintedShare() const { return paintedShare; }
     /// Whether it laid the front of that frame over the rest from a layer of its own.
     bool IsLayered() const { return isLayered; }
+    /// What it changed in the window, in the window's pixels from the bottom left.
+    std::span<const PixelRect> Changed() const { return changed; }
 
 private:
     void Attach(const GpuImage& image);
-    /// Makes the image that keeps the window's frame, when there is none of that size. Answers whether it
-    /// did.
-    bool Keep(glm::ivec2 size);
+    /// Makes the image that keeps the window's frame, when there is none of that size, or keeps it in the
+    /// window's `viewport`. Answers whether what was kept is lost.
+    bool Keep(PixelRect viewport, glm::ivec2 windowSize);
     /// Paints the visible batches from `first` to before `end`.
     void Paint(const Frame& frame, PixelRect viewport, Color background, float up,
                std::span<const PixelRect> areas = {}, std::size_t first = 0, std::size_t end = SIZE_MAX);
     /// Paints the front layer where the plan says, and all of the kept frame under it, and lays it over.
-    void PaintLayered(const Frame& frame, const FrontLayer::Plan& plan, glm::ivec2 size, Color background);
+    void PaintLayered(const Frame& frame, const FrontLayer::Plan& plan, Color background);
+    void ClearWindow(glm::ivec2 windowSize, Color background);
     void Send(const Frame& frame, std::span<const Batch> batches);
     void Use(const Batch& batch, Vec2 toDevice);
     const Program& ProgramOf(const Shader& shader);
-    void Show(PixelRect viewport, glm::ivec2 windowSize, Color background);
+    /// Puts the kept frame in the window, or says which `areas` of it changed there.
+    void Show(PixelRect viewport, glm::ivec2 windowSize, Color background, std::span<const PixelRect> areas);
     /// Draws all of the image over the viewport, pixel for pixel.
     void DrawWhole(GpuImage& image, bool isBlended);
     std::vector<std::uint64_t> LooksOf(const Frame& frame) const;
@@ -64,10 +73,14 @@ private:
     std::vector<std::uint32_t> indices;
     GpuImage white;
     unsigned framebuffer = 0;
-    /// The window's last frame, in which only what changes is painted again.
+    Keeping keeping;
+    /// The window's last frame, in which only what changes is painted again: in `kept`, or in the window.
     unsigned keptFramebuffer = 0;
     GpuImage kept;
-    glm::ivec2 keptSize{0}, shownWindowSize{0};
+    /// Where the frame lies in `keptFramebuffer`.
+    PixelRect keptArea{};
+    glm::ivec2 shownWindowSize{0};
+    std::vector<PixelRect> changed;
     Color keptBackground;
     Damage damage;
     FrontLayer front;

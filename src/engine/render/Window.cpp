@@ -9,6 +9,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PartialShow.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -103,12 +104,15 @@ void Window::Open() {
     if (!context) Fail("OpenGL ES 3 is not available");
     hasVsync = !options.offscreen && SDL_GL_SetSwapInterval(1) == 0;
     contextNumber = ++contextsMade;
-    painter = std::make_unique<Painter>();
+    // Where a swap would not wait for the display either, a frame shows only what changed in it.
+    if (!hasVsync && !options.offscreen) partialShow = PartialShow::Find();
+    painter = std::make_unique<Painter>(partialShow ? Painter::Keeping::InWindow : Painter::Keeping::InImage);
 }
 
 void Window::Close() {
     contextNumber = 0;
     painter.reset();
+    partialShow.reset();
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
     if (handle) SDL_DestroyWindow(std::exchange(handle, nullptr));
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -164,7 +168,13 @@ bool Window::IsHidden() const {
 }
 
 void Window::Present() {
+    if (partialShow && partialShow->Show(Size(), painter->Changed())) return;
     if (handle) SDL_GL_SwapWindow(handle);
+    if (!partialShow) return;
+    // At first, and once resized, the window is shown whole by a swap, and what it kept is painted again.
+    partialShow->Ready(Size());
+    painter->ForgetWindow();
+    RequestRedraw();
 }
 
 void Window::SetKeepAwake(bool awake) {

@@ -11,6 +11,7 @@ struct SDL_Window;
 namespace engine {
 
 class Painter;
+class PartialShow;
 
 struct WindowOptions {
     std::string title;
@@ -51,6 +52,7 @@ public:
     bool IsHidden() const;
     /// Whether `Present` was promised to wait for the display.
     bool HasVsync() const { return hasVsync; }
+    /// Puts on the screen what the painter changed in the window.
     void Present();
     void SetKeepAwake(bool awake);
     bool KeepsAwake() const { return keepsAwake; }
@@ -67,6 +69,7 @@ private:
     SDL_Window* handle = nullptr;
     void* context = nullptr;
     std::unique_ptr<Painter> painter;
+    std::unique_ptr<PartialShow> partialShow;
     bool hasVsync = false;
     bool keepsAwake = false;
 };

@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include "DrawingTest.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/Image.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -39,6 +40,67 @@ Picture InWindow() {
     return pixels;
 }
 
+/// A window that keeps its frame itself, and puts on its screen only the parts that the painter says changed.
+/// Here the screen is a picture of its own, which must look as the whole frame painted afresh.
+class PartsShown {
+public:
+    /// Answers whether anything was shown.
+    bool Paint() {
+        Frame frame;
+        frame.Begin(screenRect, Window::Current().Density() * pixelsPerUnit);
+        FrameBuilder(frame).AddScreen();
+        const Window& window = Window::Current();
+        if (!painter.PaintWindow(frame, window.Viewport(), window.Size(), black, false)) return false;
+        const Picture pixels = InWindow();
+        if (pixels.Width() != screen.Width() || pixels.Height() != screen.Height()) screen = Picture(1, 1);
+        shownShare = 0;
+        for (const PixelRect& area : painter.Changed()) {
+            if (area == PixelRect{0, 0, pixels.Width(), pixels.Height()}) screen = pixels;
+            for (int y = area.y; y < area.y + area.height; ++y) {
+                for (int x = area.x; x < area.x + area.width; ++x) screen.Set(x, y, pixels.At(x, y));
+            }
+            shownShare += static_cast<float>(area.width * area.height) / (pixels.Width() * pixels.Height());
+        }
+        return true;
+    }
+
+    /// Of the window, in the last `Paint`.
+    float ShownShare() const { return shownShare; }
+
+    void ExpectLooksWhole() const {
+        const Picture whole = Renderer::Capture();
+        const PixelRect viewport = Window::Current().Viewport();
+        ASSERT_EQ(screen.Width(), Window::Current().Size().x);
+        int difference = 0, unlikeTheMargin = 0;
+        for (int y = 0; y < screen.Height(); ++y) {
+            for (int x = 0; x < screen.Width(); ++x) {
+                const int inX = x - viewport.x, inY = viewport.height - 1 - (y - viewport.y);
+                const bool isInside = inX >= 0 && inX < viewport.width && inY >= 0 && inY < viewport.height;
+                const Color shown = screen.At(x, y), wanted = isInside ? whole.At(inX, inY) : Color{0, 0, 0};
+                const float channels[] = {shown.r - wanted.r, shown.g - wanted.g, shown.b - wanted.b};
+                int steps = 0;
+                for (const float channel : channels)
+                    steps = std::max(steps, static_cast<int>(std::lround(std::abs(channel) * 255)));
+                if (isInside)
+                    difference = std::max(difference, steps);
+                else
+                    unlikeTheMargin += steps > 0;
+            }
+        }
+        // As a tile that an area cuts is blended by another way (see `Draw`).
+        EXPECT_LE(difference, 4);
+        EXPECT_EQ(unlikeTheMargin, 0);
+    }
+
+    Painter painter{Painter::Keeping::InWindow};
+
+private:
+    static constexpr Color black{0, 0, 0, 1};
+    /// Bottom row first, as the window's pixels are read.
+    Picture screen;
+    float shownShare = 0;
+};
+
 class Damage : public DrawingTest {
 protected:
     Damage() {
@@ -52,28 +114,32 @@ protected:
         EXPECT_EQ(Draw(), 1);
     }
 
+    /// Each changes a little of the frame.
+    std::vector<std::pair<std::string_view, std::function<void()>>> Changes() {
+        return {
+            {"a move",
+             [] {
+                 Find("Left")->SetAnchoredPosition({-200, 100});
+             }},
+            {"a colour",
+             [] {
+                 FindComponent<Image>("Left")->SetColor({1, 1, 0});
+             }},
+            {"a texture's pixels",
+             [&] {
+                 texture->Update(Picture(2, 2, {1, 0, 1}), 1, 1);
+             }},
+            {"the order", [] { Find("Over")->SetAsFirstSibling(); }},
+            {"what leaves", [] { Find("Right")->SetActive(false); }},
+            {"what comes", [] { Find("Right")->SetActive(true); }},
+        };
+    }
+
     const Asset<Texture> texture = Texture::FromPicture(Picture(4, 4, {0, 1, 0}));
 };
 
 TEST_F(Damage, RepaintsOnlyWhereSomethingLooksDifferent) {
-    const std::pair<std::string_view, std::function<void()>> changes[] = {
-        {"a move",
-         [] {
-             Find("Left")->SetAnchoredPosition({-200, 100});
-         }},
-        {"a colour",
-         [] {
-             FindComponent<Image>("Left")->SetColor({1, 1, 0});
-         }},
-        {"a texture's pixels",
-         [&] {
-             texture->Update(Picture(2, 2, {1, 0, 1}), 1, 1);
-         }},
-        {"the order", [] { Find("Over")->SetAsFirstSibling(); }},
-        {"what leaves", [] { Find("Right")->SetActive(false); }},
-        {"what comes", [] { Find("Right")->SetActive(true); }},
-    };
-    for (const auto& [what, change] : changes) {
+    for (const auto& [what, change] : Changes()) {
         SCOPED_TRACE(what);
         change();
         const float painted = Draw();
@@ -145,6 +211,33 @@ TEST_F(Damage, RepaintsAllOfAResizedWindow) {
     EXPECT_EQ(Draw(), 1);
 }
 
+// With margins beside the frame, each change is painted and shown alone, and the window shows it as the whole
+// frame. The window is shown whole at first, when it lost what it showed, and when it is resized.
+TEST_F(Damage, ShowsOnlyWhatChangedInAWindowThatKeepsItsFrame) {
+    Window::Current().Resize(420, 640);
+    PartsShown window;
+    ASSERT_TRUE(window.Paint());
+    EXPECT_EQ(window.ShownShare(), 1);
+    window.ExpectLooksWhole();
+    for (const auto& [what, change] : Changes()) {
+        SCOPED_TRACE(what);
+        change();
+        ASSERT_TRUE(window.Paint());
+        EXPECT_GT(window.ShownShare(), 0);
+        EXPECT_LT(window.ShownShare(), 0.1f);
+        window.ExpectLooksWhole();
+    }
+    EXPECT_FALSE(window.Paint());
+
+    window.painter.ShowAgain();
+    ASSERT_TRUE(window.Paint());
+    EXPECT_EQ(window.ShownShare(), 1);
+    Window::Current().Resize(360, 701);
+    ASSERT_TRUE(window.Paint());
+    EXPECT_EQ(window.ShownShare(), 1);
+    window.ExpectLooksWhole();
+}
+
 class FrontLayer : public DrawingTest {
 protected:
     FrontLayer() {
@@ -201,6 +294,21 @@ TEST_F(FrontLayer, IsLeftOutWhereTheFrontChangesWithTheBackdrop) {
     EXPECT_TRUE(DrawIsLayered());
     Jolt(6);
     EXPECT_TRUE(DrawIsLayered());
+}
+
+// The same in a window that keeps its frame itself, beside margins: the front is laid over the jolting
+// backdrop there.
+TEST_F(FrontLayer, IsLaidOverInAWindowThatKeepsItsFrame) {
+    Window::Current().Resize(420, 640);
+    PartsShown window;
+    for (int step = 1; step <= 6; ++step) {
+        SCOPED_TRACE(step);
+        if (step != 5) Jolt(step);
+        if (step % 2 == 0 || step == 5) Find("Hand")->SetAnchoredPosition({100 + step * 30.0f, 200});
+        ASSERT_TRUE(window.Paint());
+        EXPECT_EQ(window.painter.IsLayered(), step > 1 && step != 5);
+        window.ExpectLooksWhole();
+    }
 }
 
 TEST_F(Damage, PutsTheFrameInTheWindowPixelForPixel) {
