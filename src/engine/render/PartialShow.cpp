@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 #include <SDL_video.h>
@@ -10,6 +11,7 @@
 namespace engine {
 namespace {
 
+/// What a context is asked for to tell its screen.
 constexpr int screenAttribute = 0x800C;
 constexpr const char* copyExtension = "GLX_MESA_copy_sub_buffer";
 
