@@ -33,7 +33,10 @@ void Options::AddTo(CLI::App& commandLine) {
         height = ReadSide(cross == std::string::npos ? "" : text.substr(cross + 1));
     };
     dataFolder = DefaultDataFolder();
-    commandLine.add_option("--data-dir", dataFolder, "Where the player's files are kept")->type_name("DIR");
+    commandLine.add_option("--data-dir", dataFolder, "Where the player's files are kept")
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& folder) { return folder.empty() ? "expected a folder" : ""; }, ""));
     commandLine.add_option("--resources", resources, "A folder of resources that is searched first")
         ->check(CLI::ExistingDirectory);
     commandLine.add_option("--server", server, "A content server, in place of the embedded one")
