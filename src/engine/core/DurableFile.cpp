@@ -1,9 +1,12 @@
 #include "engine/core/DurableFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/DataFolder.h"
@@ -31,36 +34,57 @@ std::error_code WriteAll(int descriptor, std::string_view content) {
     return fsync(descriptor) == 0 ? std::error_code() : LastError();
 }
 
-/// Makes the file anew: whatever is left under its name, a link above all, is removed and never written.
-std::error_code WriteSynced(const fs::path& file, std::string_view content) {
-    if (unlink(file.c_str()) != 0 && errno != ENOENT) return LastError();
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (descriptor < 0) return LastError();
-    const std::error_code error = WriteAll(descriptor, content);
-    close(descriptor);
-    return error;
-}
-
-/// Makes a rename outlast a power cut, where the file system can.
-void SyncFolder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
-}
-
-std::error_code Replace(const fs::path& file, std::string_view content) {
-    const fs::path temporary = fs::path(file) += ".tmp";
-    std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
-    std::error_code error = WriteSynced(temporary, content);
-    if (!error) fs::rename(temporary, file, error);
-    if (error) {
-        fs::remove(temporary, ignored);
-    } else {
-        SyncFolder(file.parent_path());
+/// A descriptor that is closed with it.
+class Descriptor {
+public:
+    explicit Descriptor(int number = -1) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(number, other.number);
+        return *this;
     }
-    return error;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+
+    int Number() const { return number; }
+    explicit operator bool() const { return number >= 0; }
+
+private:
+    int number;
+};
+
+/// Whether the name climbs nowhere: no root, no "..".
+bool StaysBelow(const fs::path& name) {
+    if (name.empty() || name.is_absolute()) return false;
+    return std::ranges::none_of(name, [](const fs::path& part) { return part == ".."; });
+}
+
+/// Opens the folder `below` under `root`, making each folder on the way. The root is taken as it is; a link
+/// in the place of a folder below it is refused, never followed.
+std::error_code OpenFolder(const fs::path& root, const fs::path& below, Descriptor& folder) {
+    std::error_code ignored;
+    fs::create_directories(root, ignored);
+    folder = Descriptor(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) return LastError();
+    for (const fs::path& part : below) {
+        if (part.empty() || part == ".") continue;
+        if (mkdirat(folder.Number(), part.c_str(), 0755) != 0 && errno != EEXIST) return LastError();
+        Descriptor next(
+            openat(folder.Number(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next) return LastError();
+        folder = std::move(next);
+    }
+    return {};
+}
+
+/// Makes the file anew: whatever is left under its name, a link above all, is removed and never written.
+std::error_code WriteSynced(int folder, const std::string& file, std::string_view content) {
+    if (unlinkat(folder, file.c_str(), 0) != 0 && errno != ENOENT) return LastError();
+    const Descriptor written(
+        openat(folder, file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!written) return LastError();
+    return WriteAll(written.Number(), content);
 }
 
 bool IsSame(const DurableFile& file, std::string_view content) {
@@ -95,7 +119,7 @@ std::optional<std::string> DurableFile::Read() const {
 bool DurableFile::Write(std::string_view content, std::error_code& error) const {
     std::error_code ignored;
     if (fs::is_directory(fs::symlink_status(path, ignored))) SetAside("it is a folder");
-    error = IsSame(*this, content) ? std::error_code() : Replace(path, content);
+    error = IsSame(*this, content) ? std::error_code() : WriteBelow(DataFolder::Path(), name, content);
     if (error) Log::Error(fmt::format("{}: cannot be written ({})", name, error.message()));
     return !error;
 }
@@ -127,6 +151,26 @@ void DurableFile::Remove() const {
 
 bool DurableFile::AnySetAside() {
     return anySetAside;
+}
+
+std::error_code WriteBelow(const fs::path& root, const fs::path& name, std::string_view content,
+                           Existing existing) {
+    if (!StaysBelow(name)) return std::make_error_code(std::errc::invalid_argument);
+    Descriptor folder;
+    if (const std::error_code error = OpenFolder(root, name.parent_path(), folder)) return error;
+    const std::string file = name.filename(), temporary = file + ".tmp";
+    std::error_code error = WriteSynced(folder.Number(), temporary, content);
+    const unsigned how = existing == Existing::Keep ? RENAME_NOREPLACE : 0;
+    if (!error && renameat2(folder.Number(), temporary.c_str(), folder.Number(), file.c_str(), how) != 0) {
+        error = LastError();
+    }
+    if (error) {
+        unlinkat(folder.Number(), temporary.c_str(), 0);
+    } else {
+        // Makes the rename outlast a power cut, where the file system can.
+        fsync(folder.Number());
+    }
+    return error;
 }
 
 bool IsOutOfRoom(const std::error_code& error) {

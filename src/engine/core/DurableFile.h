@@ -21,9 +21,9 @@ public:
     /// `largestFile`, one that the system refuses) is a `Fault` that says why.
     std::optional<std::string> Read() const;
 
-    /// Replaces the content, making the folders on the way; does nothing when it is the same. A folder in the
-    /// file's place is set aside first. The temporary file is made anew, never through a link. A failure
-    /// leaves the old file, is logged, and is kept in `error`.
+    /// Replaces the content as `WriteBelow` the data folder does; does nothing when it is the same. A folder
+    /// in the file's place is set aside first. A failure leaves the old file, is logged, and is kept in
+    /// `error`.
     bool Write(std::string_view content, std::error_code& error) const;
     bool Write(std::string_view content) const;
     /// Logs why the file is of no use, and renames it to NAME.damaged.
@@ -37,6 +37,16 @@ private:
     std::string name;
     std::filesystem::path path;
 };
+
+/// What a write does with a file that is already there.
+enum class Existing { Replace, Keep };
+
+/// Writes `content` whole and synced to a temporary name, made anew, and renames it to `name`, a path below
+/// `root`, making the folders on the way. The root is taken as it is, but nothing below it is written through
+/// a link: a link in a folder's place is refused, and one in the file's place is replaced like a file. With
+/// `Existing::Keep`, whatever is at the name is left as it is, and the write fails with `file_exists`.
+std::error_code WriteBelow(const std::filesystem::path& root, const std::filesystem::path& name,
+                           std::string_view content, Existing existing = Existing::Replace);
 
 /// Whether a write failed for want of room: a full disk, a spent quota or a limit on the size of files.
 bool IsOutOfRoom(const std::error_code& error);

@@ -114,6 +114,40 @@ TEST_F(Storage, TheTemporaryFileIsMadeAnewAndNoLinkIsWrittenThrough) {
     }
 }
 
+/// Everything below the folder, as names.
+std::vector<std::string> Contents(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().lexically_relative(folder).string());
+    }
+    return names;
+}
+
+TEST_F(Storage, NothingIsWrittenThroughALinkAtAFolderOnTheFilesPath) {
+    const tests::TempFolder elsewhere;
+    fs::create_directories(data.Path() / "a");
+    const struct {
+        const char* link;
+        fs::path target;
+        const char* file;
+    } plants[] = {
+        {"OutfitCapture", elsewhere.Path(), "OutfitCapture/1.png"},
+        {"a/b", elsewhere.Path(), "a/b/c/2.png"},
+        {"Gone", elsewhere.Path() / "made", "Gone/3.png"},
+    };
+    for (const auto& [link, target, file] : plants) {
+        SCOPED_TRACE(file);
+        fs::create_symlink(target, data.Path() / link);
+        std::error_code error;
+        EXPECT_FALSE(DurableFile(file).Write("a picture", error));
+        EXPECT_TRUE(error);
+        EXPECT_THAT(Contents(elsewhere.Path()), IsEmpty());
+        EXPECT_TRUE(fs::is_symlink(data.Path() / link));
+    }
+    EXPECT_TRUE(DurableFile("a/c/4.png").Write("a picture"));
+    EXPECT_EQ(ReadFile(data.Path() / "a/c/4.png"), "a picture");
+}
+
 /// Each way that a data folder can be lost while the game runs; false when this one cannot be tried here.
 using Loss = std::function<bool(const fs::path& folder)>;
 

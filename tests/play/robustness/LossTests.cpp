@@ -331,6 +331,22 @@ TEST_F(PlayersFiles, StayWholeInAFolderThatCannotBeWritten) {
     setWritable(fs::perm_options::add);
 }
 
+TEST(Loss, AFreshFolderThatCannotBeWrittenIsToldAsSuch) {
+    Player player;
+    player.SkipFirstRun();
+    fs::permissions(player.data.Path(), fs::perms::owner_write, fs::perm_options::remove);
+    if (geteuid() == 0) player.launcher = {"setpriv", "--bounding-set=-dac_override"};
+    player.Start();
+    const auto isTold = [&](std::string_view words) {
+        return Value(player.Texts(), Contains(HasSubstr(words)));
+    };
+    player.WaitUntil("the notice", [&] { return isTold("couldn't be saved"); });
+    EXPECT_TRUE(isTold("the game's folder can't be written to"));
+    player.Quit();
+    EXPECT_FALSE(fs::exists(player.data.Path() / "Host"));
+    fs::permissions(player.data.Path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST(Loss, ASecondCopyOnTheSameFolderSaysSoAndLeaves) {
     Player first;
     first.Start();
