@@ -1,10 +1,9 @@
 #include "host/Albums.h"
 
-#include <fstream>
-
 #include <fmt/format.h>
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/DurableFile.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
@@ -21,6 +20,12 @@ const std::string& PlainName(const std::string& name) {
     return name;
 }
 
+/// Whatever is at the name, a link that leads nowhere too, keeps it.
+bool IsTaken(const fs::path& file) {
+    std::error_code ignored;
+    return fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
+}
+
 }  // namespace
 
 std::string Albums::InsertImage(const std::string& png, const std::string& title, const std::string&) {
@@ -35,15 +40,18 @@ fs::path Albums::Copy(const fs::path& file, const std::string& album) {
 }
 
 fs::path Albums::Store(const std::string& png, const std::string& album, const std::string& title) {
-    const fs::path folder = desktop.PicturesFolder() / PlainName(album);
-    fs::path file = folder / (PlainName(title) + ".png");
-    for (int copy = 2; fs::exists(file); ++copy) file = folder / fmt::format("{}-{}.png", title, copy);
-    fs::create_directories(folder);
-    if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) {
-        fs::remove(file);
-        throw Fault(file.string() + " cannot be written");
+    const auto [root, below] = desktop.PicturesFolder();
+    const fs::path folder = below / PlainName(album);
+    const std::string& plain = PlainName(title);
+    for (int copy = 1;; ++copy) {
+        const fs::path name = folder / (copy == 1 ? plain + ".png" : fmt::format("{}-{}.png", plain, copy));
+        if (IsTaken(root / name)) continue;
+        const std::error_code error = WriteBelow(root, name, png, Existing::Keep);
+        if (error == std::errc::file_exists) continue;
+        if (error)
+            throw Fault(fmt::format("{} cannot be written ({})", (root / name).string(), error.message()));
+        return root / name;
     }
-    return file;
 }
 
 }  // namespace host

@@ -73,8 +73,8 @@ void Desktop::Notify(const std::string& text) const {
     }
 }
 
-std::filesystem::path Desktop::PicturesFolder() const {
-    return isPresent ? UserPicturesFolder() : DataFolder::File("Pictures");
+Place Desktop::PicturesFolder() const {
+    return isPresent ? Place{UserPicturesFolder(), ""} : Place{DataFolder::Path(), "Pictures"};
 }
 
 }  // namespace host

@@ -7,6 +7,11 @@
 
 namespace host {
 
+/// A folder: `below` under `root`. The root is taken as it is, and no link below it is followed.
+struct Place {
+    std::filesystem::path root, below;
+};
+
 /// What the game does outside its own window and data folder.
 class Desktop {
 public:
@@ -16,7 +21,7 @@ public:
     /// Only web and mail links are opened.
     void OpenLink(const std::string& link) const;
     void Notify(const std::string& text) const;
-    std::filesystem::path PicturesFolder() const;
+    Place PicturesFolder() const;
 
 private:
     bool isPresent;

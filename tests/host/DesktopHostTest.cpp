@@ -82,6 +82,26 @@ TEST_F(DesktopHostTest, OnlyPicturesOfTheDataFolderReachAnAlbum) {
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "Pictures/Album/a.png"));
 }
 
+TEST_F(DesktopHostTest, AnAlbumCopyIsWrittenThroughNoLinkAndReplacesNone) {
+    namespace fs = std::filesystem;
+    Start();
+    const std::string png = Picture(2, 2).EncodePng(), inside = data.Write("a.png", png);
+    const tests::TempFolder outside;
+    const fs::path pictures = data.Path() / "Pictures";
+    fs::create_directories(pictures / "Album");
+    fs::create_symlink(outside.Path() / "a.png", pictures / "Album/a.png");
+    Call("SaveToSD", {inside, "Album"});
+    EXPECT_TRUE(fs::is_symlink(pictures / "Album/a.png"));
+    EXPECT_EQ(ReadFile(pictures / "Album/a-2.png"), png);
+
+    fs::create_symlink(outside.Path(), pictures / "Linked");
+    EXPECT_ANY_THROW(Call("SaveToSD", {inside, "Linked"}));
+    fs::remove_all(pictures);
+    fs::create_symlink(outside.Path(), pictures);
+    EXPECT_ANY_THROW(Call("SaveToSD", {inside, "Album"}));
+    EXPECT_TRUE(fs::is_empty(outside.Path()));
+}
+
 TEST_F(DesktopHostTest, TheEventLogDropsItsOldestWholeLines) {
     for (int event = 0; event < 400; ++event) {
         host::EventLog::Append("test", std::to_string(event), {{"filling", std::string(1000, '\xff')}});

@@ -10,9 +10,11 @@
 namespace tests {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using testing::Value;
 
 class Editor : public testing::Test {
 protected:
@@ -323,6 +325,28 @@ TEST_F(Editor, TheQuestSendsThePlayerHereAndGetsOneStep) {
     player.WaitForScreen("MainMenu");
     EXPECT_EQ(player.Saved("QuestProgress"), 1);
     EXPECT_EQ(player.Saved("AvatartHairType"), "1");
+}
+
+TEST_F(Editor, APhotographGoesThroughNoLinkAndThePlayerIsToldWhenItCannotBeSaved) {
+    namespace fs = std::filesystem;
+    const TempFolder elsewhere;
+    const fs::path data = player.data.Path();
+    fs::create_directories(data / "Pictures");
+    const auto isTold = [&] { return Value(player.Texts(), Contains("The picture couldn't be saved.")); };
+    Open();
+    for (const char* link : {"OutfitCapture", "Pictures/Veilnote"}) {
+        SCOPED_TRACE(link);
+        fs::create_directory_symlink(elsewhere.Path(), data / link);
+        player.Tap("ButtonCapture");
+        player.WaitUntil("the notice", isTold);
+        player.WaitUntil("the notice to go", [&] { return !isTold(); });
+        EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+        fs::remove(data / link);
+    }
+    player.Tap("ButtonCapture");
+    player.Wait(2);
+    EXPECT_FALSE(isTold());
+    EXPECT_FALSE(fs::is_empty(data / "Pictures/Veilnote"));
 }
 
 TEST_F(Editor, ThePaymentDialogCommitsOnlyWhenItsSumIsPaid) {

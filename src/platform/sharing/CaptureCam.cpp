@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Window.h"
 #include "platform/bridge/AndroidExtension.h"
+#include "platform/storage/StorageNotice.h"
 #include "story/model/GeneralGlobalVariables.h"
 
 using namespace engine;
@@ -55,12 +56,16 @@ Routine CaptureCam::CaptureScreen() {
     const Asset<RenderTarget> shot = Photograph(*GetComponent<Camera>(), tw, th);
     co_await Seconds(0.1);
     const Picture picture = shot->ReadPixels();
-    SaveImageToGallery(picture, "Pelmora" + RandomNumber(), "Pelmora");
+    bool isSaved = !SaveImageToGallery(picture, "Pelmora" + RandomNumber(), "Pelmora").empty();
     bytes = picture.Resized(albumWidth, th * albumWidth / tw).EncodePng();
     const std::string name = "OutfitCapture/" + RandomNumber() + ".png";
-    if (!DurableFile(name).Write(bytes)) co_return;
+    if (!DurableFile(name).Write(bytes)) {
+        StorageNotice::TellPictureNotSaved();
+        co_return;
+    }
     co_await Seconds(0.1);
-    AndroidExtension::CallMethod("SaveToSD", path + name, std::string("Veilnote"));
+    isSaved &= AndroidExtension::CallMethodOrLog("SaveToSD", {path + name, std::string("Veilnote")});
+    if (!isSaved) StorageNotice::TellPictureNotSaved();
 }
 
 std::string CaptureCam::SaveImageToGallery(const Picture& picture, const std::string& title,

@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "menus/shell/Aplikacija.h"
 #include "platform/bridge/AndroidExtension.h"
+#include "platform/storage/StorageNotice.h"
 
 using namespace engine;
 
@@ -47,7 +48,10 @@ Routine ShareManager::ShareDesign() {
         co_return;
     }
     // What an earlier share left in the file must not go out in this one's place.
-    if (!ShareFile().Write(textureShare.EncodePng())) co_return;
+    if (!ShareFile().Write(textureShare.EncodePng())) {
+        StorageNotice::TellPictureNotSaved();
+        co_return;
+    }
     co_await NextFrame();
     ShareTo();
 }
@@ -55,7 +59,9 @@ Routine ShareManager::ShareDesign() {
 void ShareManager::ShareTo() {
     std::string storeLink;
     if (const auto shell = Aplikacija::Instance()) storeLink = shell->rateUrlGooglePlay;
-    AndroidExtension::CallMethodOrLog("ShareToAll", {ShareFile().Path().string(), storeLink});
+    if (!AndroidExtension::CallMethodOrLog("ShareToAll", {ShareFile().Path().string(), storeLink})) {
+        StorageNotice::TellPictureNotSaved();
+    }
 }
 
 }  // namespace quenby

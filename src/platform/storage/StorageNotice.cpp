@@ -52,6 +52,10 @@ std::string StorageNotice::News() {
         folderLossesTold = PlayerFile::FolderLosses();
         return "folderLost";
     }
+    if (picturesNotSavedTold != picturesNotSaved) {
+        picturesNotSavedTold = picturesNotSaved;
+        return "pictureNotSaved";
+    }
     if (DurableFile::AnySetAside() && !std::exchange(wasSetAsideTold, true)) return "fileDamaged";
     return "";
 }

@@ -11,6 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "platform/bridge/ZorvaneCMS.h"
+#include "platform/storage/StorageNotice.h"
 #include "stage/actors/ActorControl.h"
 #include "story/GlobalVariables.h"
 #include "story/model/SaveManager.h"
@@ -184,8 +185,8 @@ void HelpTest::SaveScreenShoot() {
     const engine::CalendarTime now = engine::DateTime::Now().Local();
     const engine::DurableFile file(fmt::format("DataSave/scr_{}_{}_{}_{}_{}_{}.png", now.year, now.month,
                                                now.day, now.hour, now.minute, now.second));
-    if (file.Write(engine::Renderer::Capture().EncodePng()))
-        Log::Info("--- TakeScreenShot : " + file.Path().string());
+    if (!file.Write(engine::Renderer::Capture().EncodePng())) return StorageNotice::TellPictureNotSaved();
+    Log::Info("--- TakeScreenShot : " + file.Path().string());
 }
 
 void HelpTest::GoToActorTest() {
