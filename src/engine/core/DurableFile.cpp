@@ -65,11 +65,6 @@ bool IsLink(int folder, const fs::path& name) {
     return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
 }
 
-/// As a link that is not followed is told where it is the file.
-std::error_code LinkInTheWay() {
-    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-}
-
 /// Opens the folder `below` under `root`, making each folder on the way. The root is taken as it is; a link
 /// in the place of a folder below it is refused, never followed.
 std::error_code OpenFolder(const fs::path& root, const fs::path& below, Descriptor& folder) {
@@ -82,7 +77,10 @@ std::error_code OpenFolder(const fs::path& root, const fs::path& below, Descript
         if (mkdirat(folder.Number(), part.c_str(), 0755) != 0 && errno != EEXIST) return LastError();
         Descriptor next(
             openat(folder.Number(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!next) return IsLink(folder.Number(), part) ? LinkInTheWay() : LastError();
+        // Said as O_NOFOLLOW says it of a link at a file's name.
+        if (!next && IsLink(folder.Number(), part))
+            return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        if (!next) return LastError();
         folder = std::move(next);
     }
     return {};
