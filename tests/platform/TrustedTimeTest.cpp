@@ -42,7 +42,8 @@ TEST_F(TrustedTimes, NeverStepBackNorMoveOnByMoreThanThePlayerSawPass) {
         {20, 20, 20},                 // the right time again, and no more than passed
         {3620, 25, 3620},             // a jump ahead, with nothing held back, is trusted
         {-2 * day + 3625, 30, 3620},  // back, and the game ends
-        {4225, 630, 4225, true},  // ten minutes later the right time is back: those ten minutes, not two days
+        // Ten minutes later the right time is back: those ten minutes pass, not two days.
+        {4225, 630, 4225, true},
         {-year + 4300, 705, 4225},  // a server a year behind,
         {-year + 4305, 710, 4230},
         {-year + 4305 + day, 710 + day, 4230 + day, true},  // which stays: a day away counts

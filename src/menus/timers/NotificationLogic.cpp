@@ -38,9 +38,13 @@ DateTime ServerTime() {
     return InternetManager::instance->serverTime;
 }
 
-/// The trusted time never steps back, so no time that the game trusted wrote a start that it has not reached.
+/// The trusted time never steps back, so a start that it has not reached was written by no trusted time.
 bool LiesAhead(DateTime start) {
     return IsTimeTrusted() && start > ServerTime();
+}
+
+int VideosWatched(const std::string& chapterName) {
+    return SaveManager::GetInt(chapterName + "_unlockReward");
 }
 
 /// The number in a name such as "chapter5"; 0 for any other name.
@@ -75,7 +79,7 @@ int NotificationLogic::SecondsLeft(const std::string& chapterName, DateTime star
 }
 
 DateTime NotificationLogic::GetChapterTime(const std::string& chapterName) {
-    return StartWithCuts(chapterName, SaveManager::GetInt(chapterName + "_unlockReward"));
+    return StartWithCuts(chapterName, VideosWatched(chapterName));
 }
 
 DateTime NotificationLogic::StartWithCuts(const std::string& chapterName, int videos) {
@@ -124,8 +128,7 @@ void NotificationLogic::SetChapterTime(const std::string& chapterName, bool upda
 void NotificationLogic::ReduceTimeToUnlock(const std::string& chapterName) {
     if (!IsTimeTrusted()) return;
     // The bridge has counted this video already; its cut is made here, and not by a mended start as well.
-    const int earlierVideos = std::max(SaveManager::GetInt(chapterName + "_unlockReward") - 1, 0);
-    const DateTime start = StartWithCuts(chapterName, earlierVideos);
+    const DateTime start = StartWithCuts(chapterName, std::max(VideosWatched(chapterName) - 1, 0));
     SetChapterTime(chapterName, true, start.AddSeconds(-cutPerVideo).ToStored());
 }
 
