@@ -163,16 +163,65 @@ TEST_F(Chapters, ARunUnderADateAYearAheadHoldsNothingBackOnceTheDateIsRight) {
     const Json quest = player.Saved("CurrentQuest");
     player.Quit();
 
+    // The game's time goes on from where it stood, at the server's pace; nothing saved moves back with it.
     Launch();
     look();
     EXPECT_EQ(player.Text("TextTime"), "24:00 h");
     EXPECT_EQ(player.Saved("CurrentQuest"), quest);
-    EXPECT_THAT(player.Saved("LastQuestDate").get<std::string>(), testing::StartsWith("2030-01-01"));
-    LetPass(24 * hour);
+    EXPECT_THAT(player.Saved("LastQuestDate").get<std::string>(), testing::StartsWith("2031-01-01"));
+    player.Quit();
+
+    // A day later, as the device's clock saw it too.
+    player.Start({"--now", "2030-01-02T12:05:00Z"});
+    player.Tap("PlayBtn");
+    player.Wait(0.4);
     EXPECT_EQ(player.Saved("ChapterStatus_1"), unlocked);
     player.Back();
     look();
-    EXPECT_THAT(player.Saved("LastQuestDate").get<std::string>(), testing::StartsWith("2030-01-02"));
+    player.Quit();
+    EXPECT_THAT(player.Saved("LastQuestDate").get<std::string>(), testing::StartsWith("2031-01-02"));
+}
+
+TEST_F(Chapters, AStepBackOfTheTrustedTimeNeitherShortensTheWaitNorMovesItsStart) {
+    OpenListWithSecondWaiting();
+    LetPass(hour);
+    EXPECT_EQ(player.Text("TextTime"), "22:59 h");
+    const Json start = player.Saved("Notify_Time_Chapter_2");
+    // A cache's old page, then a server whose clock is a year behind; each time the right one comes back.
+    for (const int back : {2 * 24 * hour, 365 * 24 * hour}) {
+        player.Do("clock " + std::to_string(-back));
+        player.Wait(66);
+        EXPECT_EQ(player.Saved("Notify_Time_Chapter_2"), start);
+        EXPECT_THAT(player.Text("TextTime"), testing::StartsWith("22:5")) << back;
+        player.Do("clock " + std::to_string(back));
+        player.Wait(66);
+        EXPECT_EQ(player.Saved("ChapterStatus_1"), waiting) << back;
+    }
+    EXPECT_EQ(player.Text("TextTime"), "22:55 h") << "what was left, less the four minutes that passed";
+    EXPECT_EQ(player.Saved("Notify_Time_Chapter_2"), start);
+    LetPass(22 * hour + 50 * 60);
+    EXPECT_EQ(player.Saved("ChapterStatus_1"), waiting);
+    LetPass(5 * 60);
+    EXPECT_EQ(player.Saved("ChapterStatus_1"), unlocked);
+}
+
+TEST_F(Chapters, OneVideoCutsFourHoursWhenTheTrustedTimeCameAfterTheList) {
+    // A start that no trusted time wrote: it lies ahead of every one the game has seen.
+    player.Preset("Notify_Time_Chapter_2", "2030-01-02T12:00:00Z");
+    player.Preset("Finished_1", "End");
+    player.Preset("ChapterStatus_1", waiting);
+    Launch();
+    player.Do("net off");
+    player.WaitUntil("the warning", [this] { return player.CanTap("Card/ButtonExit"); });
+    player.Back();
+    player.Tap("PlayBtn");
+    player.Wait(0.4);
+    EXPECT_EQ(player.Text("Timer/Time"), "???");
+    player.Do("net on");
+    player.Wait(6);
+    WatchVideo("ButtonVideo");
+    EXPECT_EQ(player.Text("TextTime"), "20:00 h");
+    EXPECT_EQ(player.Saved("2_unlockReward"), 1);
 }
 
 TEST_F(Chapters, NothingOpensWithoutATrustedTime) {

@@ -107,6 +107,23 @@ TEST_F(DailyQuest, MidnightBringsANewQuestToTheOpenPanel) {
     EXPECT_THAT(player.Text("Timer"), testing::StartsWith("23:59:"));
 }
 
+TEST_F(DailyQuest, ADayThatTheTrustedTimeStepsBackFromAndToAgainIsTheSameDay) {
+    OpenQuest(Looks, 4);
+    player.Tap("ButtonClaim");
+    ExpectClaimed(230);
+    const Json day = player.Saved("LastQuestDate");
+    for (const char* step : {"clock -86400", "clock 86400"}) {
+        player.Do(step);
+        player.Wait(6);
+        player.Back();
+        player.Tap("ButtonQuest");
+        ExpectClaimed(230);
+    }
+    player.Quit();
+    EXPECT_EQ(player.Saved("LastQuestDate"), day);
+    EXPECT_EQ(player.Saved("QuestClaimedToday"), 1);
+}
+
 TEST_F(DailyQuest, TheCardIsFilledWhenTheTrustedTimeArrivesLate) {
     player.SkipFirstRun();
     player.Start({"--now", "2030-01-01T12:00:00"});

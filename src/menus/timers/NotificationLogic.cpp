@@ -38,9 +38,13 @@ DateTime ServerTime() {
     return InternetManager::instance->serverTime;
 }
 
-/// A start that the trusted time has not reached was written under a wrong clock.
+/// The trusted time never steps back, so a start that it has not reached was written by no trusted time.
 bool LiesAhead(DateTime start) {
     return IsTimeTrusted() && start > ServerTime();
+}
+
+int VideosWatched(const std::string& chapterName) {
+    return SaveManager::GetInt(chapterName + "_unlockReward");
 }
 
 /// The number in a name such as "chapter5"; 0 for any other name.
@@ -75,11 +79,15 @@ int NotificationLogic::SecondsLeft(const std::string& chapterName, DateTime star
 }
 
 DateTime NotificationLogic::GetChapterTime(const std::string& chapterName) {
+    return StartWithCuts(chapterName, VideosWatched(chapterName));
+}
+
+DateTime NotificationLogic::StartWithCuts(const std::string& chapterName, int videos) {
     const std::string key = StartKey(chapterName);
     if (SaveManager::HasKey(key)) {
         const std::optional<DateTime> start = DateTime::ParseStored(SaveManager::GetString(key));
         if (start && !LiesAhead(*start)) return *start;
-        if (start) return StartNowWithCuts(chapterName);
+        if (start) return StartNowWithCuts(chapterName, videos);
         engine::Log::Warning("The saved " + key + " is no time, so the timer starts anew");
         SaveManager::DeleteKey(key);
     }
@@ -87,8 +95,7 @@ DateTime NotificationLogic::GetChapterTime(const std::string& chapterName) {
     return ServerTime();
 }
 
-DateTime NotificationLogic::StartNowWithCuts(const std::string& chapterName) {
-    const int videos = SaveManager::GetInt(chapterName + "_unlockReward");
+DateTime NotificationLogic::StartNowWithCuts(const std::string& chapterName, int videos) {
     const DateTime start = ServerTime().AddSeconds(-std::int64_t{cutPerVideo} * videos);
     engine::Log::Warning("The saved " + StartKey(chapterName) +
                          " is still to come, so the timer starts now, less its videos");
@@ -120,7 +127,9 @@ void NotificationLogic::SetChapterTime(const std::string& chapterName, bool upda
 
 void NotificationLogic::ReduceTimeToUnlock(const std::string& chapterName) {
     if (!IsTimeTrusted()) return;
-    SetChapterTime(chapterName, true, GetChapterTime(chapterName).AddSeconds(-cutPerVideo).ToStored());
+    // The bridge has counted this video already; its cut is made here, and not by a mended start as well.
+    const DateTime start = StartWithCuts(chapterName, std::max(VideosWatched(chapterName) - 1, 0));
+    SetChapterTime(chapterName, true, start.AddSeconds(-cutPerVideo).ToStored());
 }
 
 std::string NotificationLogic::GetFormatedTime(int second) {

@@ -38,8 +38,10 @@ public:
     void CloseNotification(const std::string& text);
 
 private:
+    /// The timer's start, started or mended if need be; a mended one has the cuts of that many videos.
+    engine::DateTime StartWithCuts(const std::string& chapterName, int videos);
     /// Puts a start that the trusted time has not reached back to now, and gives the videos their cuts again.
-    engine::DateTime StartNowWithCuts(const std::string& chapterName);
+    engine::DateTime StartNowWithCuts(const std::string& chapterName, int videos);
     int SecondsLeft(const std::string& chapterName, engine::DateTime start) const;
 };
 

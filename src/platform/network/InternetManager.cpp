@@ -3,6 +3,7 @@
 #include "engine/core/Settings.h"
 #include "engine/net/ContentServer.h"
 #include "engine/net/Http.h"
+#include "platform/model/TrustedTime.h"
 
 using namespace engine;
 
@@ -63,7 +64,7 @@ Routine InternetManager::CheckingForInternet() {
         while (!request->IsDone()) co_await NextFrame();
         const std::optional<DateTime> time = DateTime::ParseHttp(request->Header("date").value_or(""));
         if (time) {
-            serverTime = *time;
+            serverTime = TrustedTime::Take(*time, DateTime::Now());
             playsOffline = false;
         }
         EnableNoInternetPanel(!time && !playsOffline);

@@ -24,7 +24,8 @@ public:
     void OnScreenLoaded(const engine::ScreenInfo& screen) override { InitPanels(screen); }
 
     static inline engine::Ref<InternetManager> instance;
-    /// Of the last good answer; it stands still between answers.
+    /// Of the last good answer, as the game counts it (`TrustedTime`): it never steps back. It stands still
+    /// between answers.
     engine::DateTime serverTime;
 
 private:
