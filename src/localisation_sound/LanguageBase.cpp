@@ -1,11 +1,15 @@
 #include "localisation_sound/LanguageBase.h"
 
 #include "localisation_sound/LanguageManager.h"
+#include "localisation_sound/model/ChosenLanguage.h"
 
 namespace quenby {
 
 void TextSturuktua::SetFont() const {
     if (const auto hub = LanguageManager::Instance()) textGUI->SetFont(hub->GetFont(fontStart));
+    if (alignStart == engine::Align::Left) {
+        textGUI->SetAlign(IsRightToLeft() ? engine::Align::Right : engine::Align::Left);
+    }
 }
 
 void LanguageBase::Inicijalizacija() {

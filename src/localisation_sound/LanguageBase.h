@@ -8,14 +8,18 @@
 
 namespace quenby {
 
-/// A label whose font follows the language, with the font that it had at first.
+/// A label whose font and side follow the language, with the font and alignment that it had at first.
 struct TextSturuktua {
-    explicit TextSturuktua(engine::Ref<engine::Label> label) : textGUI(label), fontStart(label->GetFont()) {}
+    explicit TextSturuktua(engine::Ref<engine::Label> label)
+        : textGUI(label), fontStart(label->GetFont()), alignStart(label->GetAlign()) {}
 
+    /// Gives the language's font; and a label that begins its lines at the left begins them at the right in a
+    /// right-to-left language.
     void SetFont() const;
 
     engine::Ref<engine::Label> textGUI;
     engine::Asset<engine::Font> fontStart;
+    engine::Align alignStart;
 };
 
 /// The base of the localisers, each of which knows the labels of one menu.

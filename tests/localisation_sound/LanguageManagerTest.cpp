@@ -110,6 +110,26 @@ TEST_F(LanguageManagerTest, AChangeReachesTextsAndFontsAndIsSaved) {
     EXPECT_EQ(SaveManager::GetString("choosenLanguage"), "_ko");
 }
 
+TEST_F(LanguageManagerTest, ALabelThatBeginsItsLinesAtTheLeftBeginsThemAtTheRightInArabic) {
+    WriteLanguage("_usa", "us");
+    WriteLanguage("_ar", "نص");
+    LoadScreen(R"(
+        <object from="Templates/Hubs/LanguageManager"><LanguageManager arrAllMeniWithLanguage="/Menu"/></object>
+        <object name="Menu"><Label align="left"/><SampleLocaliser/></object>
+        <object name="Keyed"><Label align="left"/><LocalisedText key="shop"/></object>
+        <object name="Centred"><Label/><LocalisedText key="shop"/></object>)",
+               "Test");
+    RunFrames(1);
+    const std::pair<const char*, engine::Align> sides[] = {
+        {"_ar", engine::Align::Right}, {"_usa", engine::Align::Left}, {"_ir", engine::Align::Right}};
+    for (const auto& [code, side] : sides) {
+        LanguageManager::Instance()->SetChangeLanguageSceneMenu(code);
+        EXPECT_EQ(LabelOf("Menu").GetAlign(), side) << code;
+        EXPECT_EQ(LabelOf("Keyed").GetAlign(), side) << code;
+        EXPECT_EQ(LabelOf("Centred").GetAlign(), engine::Align::Center) << code;
+    }
+}
+
 TEST_F(LanguageManagerTest, TheLoadingScreenTakesTheSavedCodeAsItIsAndTheMenuNormalisesIt) {
     SaveManager::SetString("choosenLanguage", "_ir");
     LoadMenu("Loading");

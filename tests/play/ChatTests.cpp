@@ -123,6 +123,30 @@ TEST_F(PhoneChat, ComesBackAsItWasLeftWithNothingPaidOrRunTwice) {
     EXPECT_TRUE(ProgressFile().is_null());
 }
 
+TEST_F(PhoneChat, ATapMeantForNextPicksNoAnswer) {
+    WriteChat(nestedChat);
+    Launch();
+    Json next;
+    for (const Json& object : player.See()) {
+        if (object["path"].get<std::string>().ends_with("ButtonNext")) next = object["tap"];
+    }
+    const std::string tapOnNext = fmt::format("tap {} {}", next[0].get<int>(), next[1].get<int>());
+    // Tapping on where Next was, until the answers have been on screen for a third of a second.
+    player.Do(tapOnNext);
+    int tapsOnAnswers = 0;
+    for (int tap = 0; tap < 200 && tapsOnAnswers < 6; ++tap) {
+        tapsOnAnswers += player.Sees("Answer_0");
+        player.Do(tapOnNext);
+        player.Wait(0.05);
+    }
+    EXPECT_THAT(Thread(), ElementsAre("1", "2"));
+    player.Wait(0.1);
+    Advance("Answer_1");
+    EXPECT_THAT(Thread(), ElementsAre("1", "2", "4"));
+    player.Do("pause");
+    EXPECT_EQ(player.Saved("Coins"), 70);
+}
+
 TEST_F(PhoneChat, IsNotEnteredAgainWhenKilledJustAfterItsLastNext) {
     WriteChat(R"({"chat": [{"actor": "Mirsel", "text": 1}]})");
     Launch();

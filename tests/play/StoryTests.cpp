@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/Reader.h"
@@ -52,6 +53,47 @@ TEST_F(Story, ResumesInTheMiddleOfALineAndAtAnOpenChoice) {
     EXPECT_EQ(reader.Line(), "There's the sea. How does it feel, Robin?");
     reader.Answer(2);
     reader.ReadUntilLine("She asked me every summer");
+}
+
+TEST_F(Story, TapsMeantForTheNextLinePickNoAnswerOfTheChoiceThatComesUnderThem) {
+    Launch();
+    // Where the answers come up, and for a third of a second after they have.
+    int tapsOnAnswers = 0;
+    for (int tap = 0; tap < 600 && tapsOnAnswers < 6; ++tap) {
+        tapsOnAnswers += player.Sees("Answer_0");
+        player.Do("tap 540 1640");
+        player.Wait(0.05);
+    }
+    EXPECT_EQ(reader.Line(), "There's the sea. How does it feel, Robin?");
+    EXPECT_TRUE(player.Sees("Answer_0"));
+}
+
+/// The question's own action opens its panel again, and so asks for its emotion twice in a frame.
+TEST_F(Story, AQuestionThatOpensItsPanelAgainShowsItsOwnEmotion) {
+    const auto face = [this] {
+        player.Wait(1);
+        std::vector<std::string> parts;
+        const Json layers = player.Do("layers Actors/Me/Me")["layers"];
+        for (const auto& [part, tint] : layers.items()) {
+            if (part.starts_with("SpriteMeshes/Face/")) parts.push_back(part);
+        }
+        return parts;
+    };
+    for (const int chapter : {1, 2}) {
+        player.Preset(fmt::format("Finished_{}", chapter), "End");
+        player.Preset(fmt::format("ChapterStatus_{}", chapter), 0);
+    }
+    reader.PresetPosition(2, 4, 4);
+    Launch();
+    reader.ReadUntilLine("No. No, no.");
+    const std::vector<std::string> fear = face();
+    player.Quit();
+
+    reader.PresetPosition(2, 3, 8);
+    Launch();
+    reader.ReadUntilChoice();
+    ASSERT_EQ(reader.Line(), "Eighty yards. What do I think about?");
+    EXPECT_EQ(face(), fear);
 }
 
 struct Breakage {

@@ -136,12 +136,14 @@ protected:
         return counter;
     }
 
-    /// Taps, and answers which clip of that scene is then in the mix.
+    /// Taps, and answers which clip of that scene of the third chapter is then in the mix.
     std::string HearAfter(std::string_view control, const std::string& scene) {
+        return HearAfter(control, engine::Package(ChapterFolder(3) / scene, scene));
+    }
+    std::string HearAfter(std::string_view control, const engine::Package& package, double seconds = 3) {
         player.Tap(control);
-        const Levels heard = player.Do("listen 3")["levels"];
+        const Levels heard = player.Do(fmt::format("listen {}", seconds))["levels"];
         if (std::ranges::max(heard) < 1e-4) return "silence";
-        const engine::Package package(ChapterFolder(3) / scene, scene);
         std::pair<double, std::string> best{0.95, "something else"};
         for (const std::string& clip : package.EntryNames()) {
             best = std::max(best, {Likeness(Outline(*package.Bytes(clip)), heard), clip});
@@ -192,6 +194,28 @@ TEST_F(VoiceOver, IsDownloadedOnceAndHeardOnTheRightLines) {
     player.Start();
     PressPlay();
     EXPECT_EQ(SitThroughDownload(), "1 / 1");
+}
+
+TEST_F(VoiceOver, EveryLineOfASceneWhoseActionsMoveTheCursorPlaysItsOwnClip) {
+    // The third item of the first chapter's third scene, where the mirror line opens the editor and the
+    // story resumes at the next line. Its voices are packed with the game.
+    const engine::Package package(engine::ProgramFolder() / "resources/Packed/scene_3", "scene_3");
+    reader.PresetPosition(0, 2, 2);
+    player.Preset("VoiceOverEnabled", 1);
+    player.Start();
+    reader.OpenStory();
+    player.WaitForScreen("Gameplay");
+    std::vector<std::string> heard;
+    for (const char* control :
+         {"ButtonNext", "ButtonNext", "ButtonOk", "ButtonNext", "ButtonNext", "ButtonNext"}) {
+        Reach(control);
+        if (player.Screen() == "Gameplay") {
+            reader.ReadUntil("a whole line",
+                             [this] { return !reader.Line().empty() && !player.CanTap("ButtonEOL"); });
+        }
+        heard.push_back(HearAfter(control, package, 5));
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("2-1", "2-2", "2-3", "2-4", "2-5", "2-6"));
 }
 
 TEST_F(VoiceOver, RefusingStartsTheChapterInSilenceAndIsRemembered) {

@@ -1,5 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/Time.h"
+#include "engine/ui/InterfaceWalk.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(Button);
@@ -8,7 +11,30 @@ void Button::Describe(Type<Button>& type) {
     type.Extends<Control>()
         .Field("click", &Button::click)
         .Field("pressScale", &Button::pressScale)
+        .Field("guardTime", &Button::guardTime)
         .Operation("Click", &Button::Click);
+}
+
+bool Button::TakesTaps() const {
+    return Time::RealNow() >= shownAt + guardTime;
+}
+
+void Button::OnPress(Vec2) {
+    pressedAt = Time::RealNow();
+    Change(isHeld, true);
+}
+
+void Button::OnTap(Vec2) {
+    if (pressedAt >= shownAt) Click();
+}
+
+void Button::OnEnable() {
+    Control::OnEnable();
+    shownAt = Time::RealNow();
+}
+
+void Button::Update() {
+    if (guardTime > 0 && !IsShown(Owner())) shownAt = Time::RealNow();
 }
 
 void Button::OnDisable() {

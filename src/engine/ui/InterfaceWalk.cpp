@@ -37,6 +37,17 @@ bool StopsPointer(const Object& object) {
 
 }  // namespace
 
+bool IsShown(const Object& object) {
+    if (!object.IsActive() || object.ToWorld().Determinant() == 0) return false;
+    for (const Object* around = &object; around; around = around->Parent().get()) {
+        const Ref<Canvas> canvas = around->GetComponent<Canvas>();
+        const Ref<CanvasGroup> group = around->GetComponent<CanvasGroup>();
+        if ((canvas && !canvas->IsEnabled()) || (group && group->IsEnabled() && group->Alpha() <= 0))
+            return false;
+    }
+    return true;
+}
+
 bool Placed::Contains(Vec2 point) const {
     return clip.Contains(point) && object->LocalRect().Contains(toWorld.Inverse() * point);
 }

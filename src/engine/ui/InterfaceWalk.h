@@ -23,6 +23,10 @@ struct Placed {
 /// transparent.
 void WalkInterface(const std::function<void(const Placed&)>& visit);
 
+/// Whether the walk would visit the object: it is active, and neither it nor a canvas or group around it is
+/// switched off, wholly transparent or flattened to nothing.
+bool IsShown(const Object& object);
+
 /// The topmost object that stops the pointer there: a control, or a graphic that is a raycast target. Empty
 /// when there is none, or when it lies in a group that is not interactable.
 Ref<Object> HitTest(Vec2 point);

@@ -10,15 +10,20 @@ constexpr char emotionRoutine[] = "ChangeEmotionWeightSmooth";
 
 }  // namespace
 
+/// The last emotion asked for is the one shown once its blend ends: a blend already heading there goes on,
+/// and one cut short has shown only the face it was leaving, so the next blend leaves that face.
 void ActorControl::ChangeEmotion(std::string_view emotion) {
-    StopRoutine(emotionRoutine);
-    isChangingEmotion = false;
-
     const auto named = GlobalEnum::GetEnumType<ActorEmotion>(emotion);
-    emoCurrent = std::exchange(emoToChange, NameOf(named).empty() ? ActorEmotion::Neutral : named);
-    if (emoCurrent == emoToChange) return;
+    const ActorEmotion target = NameOf(named).empty() ? ActorEmotion::Neutral : named;
+    if (target == emoToChange) return;
 
-    listEmoCurrent = std::exchange(listEmoToChange, LayersOf(emoToChange));
+    StopRoutine(emotionRoutine);
+    if (!std::exchange(isChangingEmotion, false)) {
+        emoCurrent = emoToChange;
+        listEmoCurrent = listEmoToChange;
+    }
+    emoToChange = target;
+    listEmoToChange = LayersOf(target);
     isChangingEmotion = true;
     if (Owner().IsActive()) {
         StartRoutine(emotionRoutine, ChangeEmotionWeightSmooth());

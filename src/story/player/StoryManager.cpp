@@ -90,11 +90,14 @@ void StoryManager::ResetStory() {
 
 void StoryManager::Show(std::shared_ptr<Line> line) {
     if (line) {
+        // An action may move the cursor on (the editor resumes at the next line), so the voice is found
+        // first.
+        std::string voice = GetCurrentLine();
         _textBox->ShowLine(line);
         _actorManager->SetActor(*line);
         _actionManager->DoActions(line->actions);
         if (const auto next = Book().PeekNextLine()) Foresee(*next);
-        return StartRoutine(SayLine());
+        return StartRoutine(Say(std::move(voice)));
     }
     switch (Book().GetCurrentType()) {
         case StoryItemType::Choices:
@@ -130,7 +133,11 @@ engine::Routine StoryManager::SayLine() {
 }
 
 engine::Routine StoryManager::SayLine(int line) {
-    currClip = VoiceOverManager::instance ? VoiceOverManager::instance->ClipOf(VoiceKey(line)) : nullptr;
+    return Say(VoiceKey(line));
+}
+
+engine::Routine StoryManager::Say(std::string key) {
+    currClip = VoiceOverManager::instance ? VoiceOverManager::instance->ClipOf(key) : nullptr;
     co_await engine::Seconds(voiceDelay);
     if (currClip) SoundManager::SayLine(currClip);
     ++currLine;

@@ -94,6 +94,8 @@ public:
 private:
     void NumberCurrentItem();
     std::string VoiceKey(int line) const;
+    /// Plays the clip of that voice-over key.
+    engine::Routine Say(std::string key);
 
     Object PanelOf(Kind kind) const;
     const std::vector<Object>& ButtonsOf(Kind kind) const;

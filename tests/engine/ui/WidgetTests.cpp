@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/render/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -86,6 +87,36 @@ TEST_F(Widgets, ASwitchedOffEventSystemDropsThePressUnderWay) {
     EventSystem::SetEnabled(true);
     EventSystem::Release({0, 0});
     EXPECT_FALSE(FindComponent<Toggle>("T")->IsOn());
+}
+
+TEST_F(Widgets, AButtonTakesNoTapMeantForWhatWasThereBefore) {
+    LoadCanvas(R"(<object name="G" size="200 200"><CanvasGroup/>
+                    <object name="T" size="200 200"><Toggle guardTime="0.4"/></object></object>)");
+    const auto toggle = FindComponent<Toggle>("T");
+    const auto group = FindComponent<CanvasGroup>("G");
+    // Shown by being activated, or by its group fading in long after it was.
+    for (const bool byFading : {false, true}) {
+        toggle->SetOn(false);
+        Find("T")->SetActive(byFading);
+        group->SetAlpha(byFading ? 0 : 1);
+        RunFrames(60);
+        Find("T")->SetActive(true);
+        group->SetAlpha(1);
+        RunFrames(12);
+        Tap({0, 0});
+        EXPECT_FALSE(toggle->IsOn()) << "tapped in its first 0.4 s, by fading " << byFading;
+        RunFrames(15);
+        Tap({0, 0});
+        EXPECT_TRUE(toggle->IsOn());
+    }
+
+    EventSystem::Press({0, 0});
+    Find("T")->SetActive(false);
+    RunFrames(1);
+    Find("T")->SetActive(true);
+    RunFrames(30);
+    EventSystem::Release({0, 0});
+    EXPECT_TRUE(toggle->IsOn()) << "pressed before it was shown again";
 }
 
 TEST_F(Widgets, AnAuthoredCallGetsTheControlsValueAndCanBeSwitchedOff) {

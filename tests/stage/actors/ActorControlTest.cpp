@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "avatar/model/CatalogueFile.h"
 #include "avatar/model/OutfitFile.h"
@@ -81,13 +82,19 @@ TEST_F(ActorControlTest, EveryFigureHasOneFaceInEveryEmotion) {
     }
 }
 
-TEST_F(ActorControlTest, AChangeWithinAFrameCancelsTheStepThatWaits) {
-    Show("Taiven");
-    actor->ChangeEmotion("Sad");
-    RunFrames(2);
-    for (const char* emotion : {"Joy", "Joy"}) actor->ChangeEmotion(emotion);
-    RunFrames(2);
-    EXPECT_THAT(LayersOn(), ElementsAre("Sad"));
+/// As when a line's own action opens its panel again, and the stage asks for its emotion once more.
+TEST_F(ActorControlTest, TheLastEmotionAskedForInAFrameIsTheOneShown) {
+    const std::vector<std::vector<std::string>> askings = {
+        {"Joy", "Joy"}, {"Fear", "Joy", "Fear"}, {"Joy", "Fear", "Fear"}, {"Fear", "Sad", "Sad"}};
+    for (const auto& asked : askings) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(asked, " ")));
+        Show("Taiven");
+        actor->ChangeEmotion("Sad");
+        RunFrames(2);
+        for (const std::string& emotion : asked) actor->ChangeEmotion(emotion);
+        RunFrames(2);
+        EXPECT_THAT(LayersOn(), ElementsAre(asked.back()));
+    }
 }
 
 TEST_F(ActorControlTest, KawaiiHasNoLayersWhereTheFigureListsNone) {

@@ -113,11 +113,12 @@ TEST_F(StoryPlayer, ASavedLinePastAnItemsEndGoesOnToTheNextItem) {
     EXPECT_EQ(Story().GetCurrentLine(), "0-scene_2-2-0");
 }
 
-TEST_F(StoryPlayer, ALineIsVoicedFromWhereItsActionsLeaveTheCursor) {
+/// The editor's action moves the cursor on to the next line before the voice starts.
+TEST_F(StoryPlayer, ALineIsVoicedWithItsOwnClipThoughItsActionsMoveTheCursor) {
     Play(Say("Me", "First") + Say("Me", "Mirror", "GoToEditor"));
     const auto voices = engine::Object::Create("Voices")->AddComponent<VoiceOverManager>();
     RunFrames(1);
-    voices->voiceOver = {{"0-scene_2-1-1", engine::AudioClip::Load("Audio/Effects/Bell")}};
+    voices->voiceOver = {{"0-scene_2-1-0", engine::AudioClip::Load("Audio/Effects/Bell")}};
     SoundManager::voiceOverOn = true;
     Tap();
     Tap();
