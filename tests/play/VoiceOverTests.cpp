@@ -268,10 +268,10 @@ TEST_F(VoiceOver, AFullDiskIsToldAsSuchAndStillLeadsIntoTheChapter) {
     SitThroughDownload();
 }
 
-enum class Hostility { NeverAnswers, Trickles };
+enum class Hostility { NeverAnswers, Trickles, TricklesTheFirst };
 
 /// Serves the content server's files, but meets each request for a package with hostility, until it is
-/// dropped.
+/// dropped; or only the first such request.
 class HostileServer {
 public:
     explicit HostileServer(Hostility how) {
@@ -279,18 +279,19 @@ public:
         server.set_mount_point("/", ServerFolder());
         server.set_pre_routing_handler(
             [this, how](const httplib::Request& request, httplib::Response& answer) {
-                if (!request.path.starts_with("/Assets/Android/Chapter_"))
+                if (!request.path.starts_with("/Assets/Android/Chapter_") ||
+                    (++asked > 1 && how == Hostility::TricklesTheFirst))
                     return httplib::Server::HandlerResponse::Unhandled;
-                ++asked;
                 if (how == Hostility::NeverAnswers) {
                     while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 } else {
                     answer.set_content_provider(
-                        100'000, "application/zip", [this](auto, auto, httplib::DataSink& sink) {
-                            for (int wait = 0; wait < 50 && !stopping; ++wait)
-                                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                            return !stopping && sink.write("PK", 2);
-                        });
+                        100'000, "application/zip",
+                        [this](auto, auto, httplib::DataSink& sink) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                            return !stopping && sink.write("P", 1);
+                        },
+                        [this](bool) { isDropped = !stopping; });
                 }
                 return httplib::Server::HandlerResponse::Handled;
             });
@@ -305,9 +306,15 @@ public:
 
     std::string Address() const { return fmt::format("http://127.0.0.1:{}", port); }
     int PackagesAsked() const { return asked; }
+    /// Whether the game has closed a trickling answer's connection, or does so within a second of real time.
+    bool IsDropped() const {
+        for (int wait = 0; wait < 50 && !isDropped; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return isDropped;
+    }
 
 private:
-    std::atomic<bool> stopping = false;
+    std::atomic<bool> stopping = false, isDropped = false;
     std::atomic<int> asked = 0;
     httplib::Server server;
     int port;
@@ -344,53 +351,8 @@ INSTANTIATE_TEST_SUITE_P(, StalledVoiceOver, testing::Values(Hostility::NeverAns
                              return info.param == Hostility::NeverAnswers ? "NeverAnswers" : "Trickles";
                          });
 
-/// Serves the content server's files, but trickles out the first package that it is asked for, a byte at a
-/// time, until the game drops it.
-class FirstPackageTrickles {
-public:
-    FirstPackageTrickles() {
-        server.new_task_queue = [] { return new httplib::ThreadPool(8); };
-        server.set_mount_point("/", ServerFolder());
-        server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& answer) {
-            if (!request.path.starts_with("/Assets/Android/Chapter_") || asked++ > 0)
-                return httplib::Server::HandlerResponse::Unhandled;
-            answer.set_content_provider(
-                100'000, "application/zip",
-                [this](auto, auto, httplib::DataSink& sink) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    return !stopping && sink.write("P", 1);
-                },
-                [this](bool) { isDropped = !stopping; });
-            return httplib::Server::HandlerResponse::Handled;
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        serving = std::jthread([this](std::stop_token token) {
-            const std::stop_callback stop(token, [this] { server.stop(); });
-            server.listen_after_bind();
-        });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~FirstPackageTrickles() { stopping = true; }
-
-    std::string Address() const { return fmt::format("http://127.0.0.1:{}", port); }
-    int PackagesAsked() const { return asked; }
-    /// Whether the game has closed the first package's connection, or does so within a second of real time.
-    bool IsDropped() const {
-        for (int wait = 0; wait < 50 && !isDropped; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return isDropped;
-    }
-
-private:
-    std::atomic<bool> stopping = false, isDropped = false;
-    std::atomic<int> asked = 0;
-    httplib::Server server;
-    int port;
-    std::jthread serving;
-};
-
 TEST_F(VoiceOver, LeavingTheDownloadEndsItAndTheNextVisitFetchesAtOnce) {
-    const FirstPackageTrickles server;
+    const HostileServer server(Hostility::TricklesTheFirst);
     PresetPosition(2, 0, dialogue.index);
     player.Preset("VoiceOverEnabled", 1);
     player.Start({"--server", server.Address()});
