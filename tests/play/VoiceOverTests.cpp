@@ -292,10 +292,10 @@ TEST_F(VoiceOver, AFullDiskIsToldAsSuchAndStillLeadsIntoTheChapter) {
     SitThroughDownload();
 }
 
-enum class Hostility { NeverAnswers, Trickles };
+enum class Hostility { NeverAnswers, Trickles, TricklesTheFirst };
 
 /// Serves the content server's files, but meets each request for a package with hostility, until it is
-/// dropped.
+/// dropped; or only the first such request.
 class HostileServer {
 public:
     explicit HostileServer(Hostility how) {
@@ -303,18 +303,19 @@ public:
         server.set_mount_point("/", ServerFolder());
         server.set_pre_routing_handler(
             [this, how](const httplib::Request& request, httplib::Response& answer) {
-                if (!request.path.starts_with("/Assets/Android/Chapter_"))
+                if (!request.path.starts_with("/Assets/Android/Chapter_") ||
+                    (++asked > 1 && how == Hostility::TricklesTheFirst))
                     return httplib::Server::HandlerResponse::Unhandled;
-                ++asked;
                 if (how == Hostility::NeverAnswers) {
                     while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 } else {
                     answer.set_content_provider(
-                        100'000, "application/zip", [this](auto, auto, httplib::DataSink& sink) {
-                            for (int wait = 0; wait < 50 && !stopping; ++wait)
-                                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                            return !stopping && sink.write("PK", 2);
-                        });
+                        100'000, "application/zip",
+                        [this](auto, auto, httplib::DataSink& sink) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                            return !stopping && sink.write("P", 1);
+                        },
+                        [this](bool) { isDropped = !stopping; });
                 }
                 return httplib::Server::HandlerResponse::Handled;
             });
@@ -329,9 +330,15 @@ public:
 
     std::string Address() const { return fmt::format("http://127.0.0.1:{}", port); }
     int PackagesAsked() const { return asked; }
+    /// Whether the game has closed a trickling answer's connection, or does so within a second of real time.
+    bool IsDropped() const {
+        for (int wait = 0; wait < 50 && !isDropped; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return isDropped;
+    }
 
 private:
-    std::atomic<bool> stopping = false;
+    std::atomic<bool> stopping = false, isDropped = false;
     std::atomic<int> asked = 0;
     httplib::Server server;
     int port;
@@ -367,6 +374,29 @@ INSTANTIATE_TEST_SUITE_P(, StalledVoiceOver, testing::Values(Hostility::NeverAns
                          [](const auto& info) {
                              return info.param == Hostility::NeverAnswers ? "NeverAnswers" : "Trickles";
                          });
+
+TEST_F(VoiceOver, LeavingTheDownloadEndsItAndTheNextVisitFetchesAtOnce) {
+    const HostileServer server(Hostility::TricklesTheFirst);
+    PresetPosition(2, 0, dialogue.index);
+    player.Preset("VoiceOverEnabled", 1);
+    player.Start({"--server", server.Address()});
+    PressPlay();
+    player.WaitForScreen("DownloadScene");
+    player.WaitUntil("the first package", [&] { return server.PackagesAsked() == 1; });
+    player.Wait(1);
+    player.Back();
+    player.WaitForScreen("MainMenu");
+    player.Wait(0.1);
+    EXPECT_TRUE(server.IsDropped());
+
+    PressPlay();
+    player.WaitForScreen("DownloadScene");
+    player.WaitUntil(
+        "the next package", [&] { return server.PackagesAsked() == 2; }, 2);
+    EXPECT_EQ(SitThroughDownload(), Counter(3));
+    EXPECT_FALSE(toldOfFailure);
+    EXPECT_EQ(HearSecondLine(), secondLine);
+}
 
 TEST_F(VoiceOver, AChatSceneHasNoPackageAndThatIsNoFailure) {
     PresetPosition(1, 1, 0);

@@ -37,6 +37,13 @@ void DownloadManager::SetUp() {
     downloadText->SetText(LanguageManager::downloadingContent);
 }
 
+void DownloadManager::OnDestroy() {
+    const Ref<ContentBundleManager> packages = ContentBundleManager::instance;
+    if (instance != this || !packages || !packages->sceneDownloading) return;
+    Log::Info("The voice-over download ends with the screen");
+    packages->StopDownloads();
+}
+
 void DownloadManager::InitiateMissingSceneDownload() {
     const DownloadData& request = ContentBundleManager::instance->scenesToDownload;
     numberOfDownloadableScenes = request.numOfScenesToDownload;

@@ -26,6 +26,8 @@ public:
 
     void SetUp() override;
     void Start() override { InitiateMissingSceneDownload(); }
+    /// Leaving the screen ends the download that is under way, so that the next visit need not wait for it.
+    void OnDestroy() override;
 
 private:
     void InitiateMissingSceneDownload();

@@ -12,7 +12,8 @@ namespace engine {
 struct HttpOptions {
     /// Real seconds for the whole request; 0 for no limit.
     double timeout = 15;
-    /// Real seconds that connecting may take, and that the answer may stand still.
+    /// Real seconds that may pass with nothing coming: from the request to the answer's first byte, and from
+    /// each byte to the next. The client keeps this clock itself, and looks at it on every `Update`.
     double stallTimeout = 15;
     std::size_t maxBytes = 4 << 20;
 };

@@ -33,12 +33,13 @@ bool IsLoopback(const std::string& host) {
 
 HttpTransfer::HttpTransfer(CURLM* multi, std::weak_ptr<HttpRequest> request, const HttpOptions& options,
                            bool wantsBody, const std::filesystem::path& caFile)
-    : multi(multi), easy(curl_easy_init()), request(std::move(request)), maxBytes(options.maxBytes) {
+    : multi(multi),
+      easy(curl_easy_init()),
+      request(std::move(request)),
+      maxBytes(options.maxBytes),
+      stallTimeout(options.stallTimeout) {
     curl_easy_setopt(easy, CURLOPT_NOBODY, wantsBody ? 0L : 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::lround(options.timeout * 1000));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::lround(options.stallTimeout * 1000));
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::lround(std::ceil(options.stallTimeout)));
     // Giving up must not wait for a name lookup that hangs.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
@@ -58,6 +59,7 @@ HttpTransfer::~HttpTransfer() {
 
 void HttpTransfer::Begin(const std::string& url) {
     answer = {};
+    lastMoved = std::chrono::steady_clock::now();
     const std::string scheme = PartOf(url, CURLUPART_SCHEME);
     const bool isLoopback = IsLoopback(PartOf(url, CURLUPART_HOST));
     const bool wasSecure = std::exchange(isSecure, scheme == "https");
@@ -82,6 +84,7 @@ void HttpTransfer::End(CURLcode result) {
 bool HttpTransfer::Publish() {
     const std::shared_ptr<HttpRequest> wanted = request.lock();
     if (!wanted) return false;
+    if (!answer.isDone) CheckForStall();
     if (answer.isDone) {
         *wanted = std::move(answer);
         return false;
@@ -97,6 +100,12 @@ void HttpTransfer::Finish(std::string error) {
     answer.isDone = true;
 }
 
+void HttpTransfer::CheckForStall() {
+    if (std::chrono::steady_clock::now() - lastMoved < stallTimeout) return;
+    curl_multi_remove_handle(multi, easy);
+    Finish(fmt::format("the answer stalled: nothing came for {} s", stallTimeout.count()));
+}
+
 template <class T>
 T HttpTransfer::Info(CURLINFO what) const {
     T value{};
@@ -106,6 +115,7 @@ T HttpTransfer::Info(CURLINFO what) const {
 
 std::size_t HttpTransfer::ReceiveBody(char* data, std::size_t, std::size_t size, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
+    transfer.lastMoved = std::chrono::steady_clock::now();
     transfer.isTooLarge = transfer.answer.body.size() + size > transfer.maxBytes;
     if (transfer.isTooLarge) return CURL_WRITEFUNC_ERROR;
     transfer.answer.body.append(data, size);
@@ -114,7 +124,9 @@ std::size_t HttpTransfer::ReceiveBody(char* data, std::size_t, std::size_t size,
 
 std::size_t HttpTransfer::ReceiveHeader(char* data, std::size_t, std::size_t size, void* self) {
     constexpr std::size_t maxHeaders = 256;
-    auto& headers = static_cast<HttpTransfer*>(self)->answer.headers;
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    transfer.lastMoved = std::chrono::steady_clock::now();
+    auto& headers = transfer.answer.headers;
     const std::string_view line(data, size);
     if (line.starts_with("HTTP/")) {
         headers.clear();

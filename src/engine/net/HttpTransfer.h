@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -30,12 +31,17 @@ private:
     template <class T>
     T Info(CURLINFO what) const;
     void Finish(std::string error);
+    /// Ends the transfer when nothing has come for too long.
+    void CheckForStall();
 
     CURLM* multi;
     CURL* easy;
     std::weak_ptr<HttpRequest> request;
     HttpRequest answer;
     std::size_t maxBytes;
+    std::chrono::duration<double> stallTimeout;
+    /// When the request went out, or the last byte of its answer came.
+    std::chrono::steady_clock::time_point lastMoved;
     int redirects = 0;
     bool isSecure = false;
     bool isTooLarge = false;

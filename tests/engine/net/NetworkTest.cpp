@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 #include <thread>
 
@@ -56,9 +57,17 @@ protected:
         });
         server.Get("/slow",
                    [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+        server.Get("/stops", [this](const auto&, auto& answer) {
+            answer.set_content_provider(
+                100'000, "application/zip",
+                [this](std::size_t sent, std::size_t, auto& sink) { return Trickle(sent, sink); });
+        });
         serving.emplace(server);
     }
-    ~NetworkTest() override { DataFolder::Close(); }
+    ~NetworkTest() override {
+        isGivenUp = true;
+        DataFolder::Close();
+    }
 
     std::string Url(std::string_view path) const {
         return fmt::format("http://127.0.0.1:{}/{}", serving->port, path);
@@ -80,7 +89,25 @@ protected:
         return request;
     }
 
+    using Clock = std::chrono::steady_clock;
+
+    /// Sends a little now and then, slowly but never standing still long, and then nothing at all.
+    bool Trickle(std::size_t sent, httplib::DataSink& sink) {
+        constexpr std::size_t piece = 100, pieces = 3;
+        if (sent < piece * pieces) {
+            if (sent > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            const bool isSent = sink.write(std::string(piece, 'P').data(), piece);
+            lastSent = Clock::now();
+            return isSent;
+        }
+        for (int wait = 0; wait < 1000 && !isGivenUp; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return false;
+    }
+
     tests::TempFolder files, data;
+    std::atomic<Clock::time_point> lastSent;
+    std::atomic<bool> isGivenUp = false;
     httplib::Server server;
     std::optional<Serving> serving;
 };
@@ -196,6 +223,19 @@ TEST_F(NetworkTest, OnlyWholePackagesEnterOrStayInTheCache) {
     }
     for (const char* name : {"", "..", "../prefs", "a\\b"})
         EXPECT_THROW(PackageCache::Store(name, 1, whole), Fault);
+}
+
+// A download may be slow; it has stalled only once nothing has come for 5 s.
+TEST_F(NetworkTest, AStallIsFoundFiveSecondsAfterTheLastByte) {
+    PackageRequest request(Url("stops"), 1);
+    Http::Wait(20'000);
+    const Clock::time_point found = Clock::now();
+    isGivenUp = true;
+    ASSERT_TRUE(request.IsDone());
+    EXPECT_THAT(request.Error(), HasSubstr("stalled"));
+    const std::chrono::duration<double> sinceLastByte = found - lastSent.load();
+    EXPECT_GE(sinceLastByte.count(), 4.9);
+    EXPECT_LE(sinceLastByte.count(), 7);
 }
 
 TEST_F(NetworkTest, APackageThatFindsNoRoomSaysSo) {
