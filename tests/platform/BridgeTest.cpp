@@ -254,6 +254,15 @@ TEST_F(BridgeTest, ADeepLinkIsCounted) {
     EXPECT_THAT(Events(), HasSubstr(R"("DeepLink|quenby://gift?from=\"a friend\"")"));
 }
 
+TEST_F(BridgeTest, ADeepLinkWithLineBreaksIsOneLineOfTheLog) {
+    const tests::LogCapture log;
+    Start({}, "quenby://gift\nThe story is saved.\r\n");
+    EXPECT_THAT(log.lines,
+                testing::Contains(R"(Analytics event: DeepLink|quenby://gift\nThe story is saved.\r\n)"));
+    EXPECT_THAT(log.lines, Not(testing::Contains(HasSubstr("\n"))));
+    EXPECT_THAT(Events(), HasSubstr(R"("DeepLink|quenby://gift\nThe story is saved.\r\n")"));
+}
+
 TEST_F(BridgeTest, ConsentStartsLimitsAndStopsTheTracking) {
     Start();
     ZorvaneCMS::ToggledCCPA(false);
