@@ -22,6 +22,7 @@ void OpenFiles(const Options& options) {
     engine::Resources::Configure(std::move(folders), "Quenby");
     engine::Settings::Load(options.settings);
     engine::Http::SetCaFile(engine::Settings::GetString("trustedAuthorities"));
+    engine::Http::SetUserAgent("Quenby/" + engine::Settings::GetString("appVersion"));
     engine::DataFolder::Open(options.dataFolder);
     engine::Preferences::Load();
 }

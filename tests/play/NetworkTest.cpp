@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/core/Resources.h"
+#include "support/QuirkyServer.h"
 #include "support/Reader.h"
 
 namespace {
@@ -74,6 +76,36 @@ TEST_F(NetworkPlay, TheMenuOpensWhenTheServerRefusesOrNeverAnswers) {
 TEST_F(NetworkPlay, ANewerAnnouncedVersionIsOffered) {
     player.Start({"--settings", player.files.Write("older.json", R"({"appVersion": "24.3"})")});
     player.WaitUntil("the offer", [this] { return player.Sees("UpdatePanel/Card/Message"); });
+}
+
+// Each serves the configuration as a real server did.
+TEST_F(NetworkPlay, TheConfigurationComesThroughTheQuirksOfRealServers) {
+    const tests::TempFolder served;
+    served.Write("Config.json", R"({"app_version_android": "26.0"})");
+    const tests::QuirkyServer::Quirk quirks[]{
+        // A storage bucket that sends its files compressed, whether asked or not.
+        [&served](const httplib::Request& request, httplib::Response& answer) {
+            const auto file = engine::ReadFile(served.Path() / request.path.substr(1));
+            if (!file) return false;
+            answer.set_content(tests::Gzip(*file), "application/json");
+            answer.set_header("Content-Encoding", "gzip");
+            return true;
+        },
+        // A firewall that refuses any request that does not name the game and its version.
+        [](const httplib::Request& request, httplib::Response& answer) {
+            if (request.get_header_value("User-Agent") == "Quenby/25.5") return false;
+            answer.status = 403;
+            return true;
+        },
+    };
+    const std::string settings = served.Write("version.json", R"({"appVersion": "25.5"})");
+    for (const auto& quirk : quirks) {
+        const tests::QuirkyServer server(served.Path(), quirk);
+        tests::Player fresh;
+        fresh.SkipFirstRun();
+        fresh.Start({"--server", server.Address(), "--settings", settings});
+        fresh.WaitUntil("the offer", [&fresh] { return fresh.Sees("UpdatePanel/Card/Message"); });
+    }
 }
 
 TEST_F(NetworkPlay, ThePushTopicIsThatOfTheSavedLanguage) {
