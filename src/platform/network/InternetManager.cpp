@@ -1,5 +1,8 @@
 #include "platform/network/InternetManager.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/net/ContentServer.h"
 #include "engine/net/Http.h"
@@ -61,7 +64,9 @@ Routine InternetManager::CheckingForInternet() {
     while (true) {
         const std::shared_ptr<HttpRequest> request = Http::Get(TimeSource(), checkOptions);
         while (!request->IsDone()) co_await NextFrame();
-        const std::optional<DateTime> time = DateTime::ParseHttp(request->Header("date").value_or(""));
+        const TimeAnswer answer = TimeAnswer::Read(*request);
+        NoteChange(answer);
+        const std::optional<DateTime> time = answer.time;
         if (time) {
             serverTime = *time;
             playsOffline = false;
@@ -69,6 +74,15 @@ Routine InternetManager::CheckingForInternet() {
         EnableNoInternetPanel(!time && !playsOffline);
         co_await RealSeconds(secondsBetweenChecks);
     }
+}
+
+void InternetManager::NoteChange(const TimeAnswer& answer) {
+    if (std::exchange(lastAnswer, answer.kind) == answer.kind) return;
+    if (answer.time)
+        return Log::Info(
+            fmt::format("The trusted time is taken from {}: {}", TimeSource(), answer.time->ToIso()));
+    if (ValidDate()) return Log::Info("The trusted time is lost: " + answer.failure);
+    Log::Info(fmt::format("The trusted time cannot be taken from {}: {}", TimeSource(), answer.failure));
 }
 
 }  // namespace quenby
