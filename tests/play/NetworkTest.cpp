@@ -1,8 +1,10 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Resources.h"
 #include "support/QuirkyServer.h"
 #include "support/Reader.h"
@@ -105,6 +107,29 @@ TEST_F(NetworkPlay, TheConfigurationComesThroughTheQuirksOfRealServers) {
         fresh.SkipFirstRun();
         fresh.Start({"--server", server.Address(), "--settings", settings});
         fresh.WaitUntil("the offer", [&fresh] { return fresh.Sees("UpdatePanel/Card/Message"); });
+    }
+}
+
+TEST_F(NetworkPlay, AnyNumberOfUpdateMessagesShowsTheUpdateOnceUntilItIsClosed) {
+    const tests::TempFolder served;
+    const tests::QuirkyServer server(served.Path(), [](const httplib::Request&, httplib::Response& answer) {
+        answer.set_header("Date", engine::DateTime::Now().ToHttp());
+        return false;
+    });
+    for (const int count : {1, 2, 3, 4}) {
+        std::vector<std::string> messages;
+        for (int message = 0; message < count; ++message)
+            messages.push_back(fmt::format(R"({{"id": "{}", "data": {{"update": "99"}}}})", message));
+        served.Write("Push/Quenby_gp_usa.json", fmt::format("[{}]", fmt::join(messages, ",")));
+        tests::Player fresh;
+        fresh.SkipFirstRun();
+        fresh.Start({"--server", server.Address()});
+        fresh.WaitForScreen("MainMenu");
+        fresh.Wait(3);
+        EXPECT_TRUE(fresh.CanTap("PopUp/Card/Update/ButtonClose")) << count << " messages";
+        fresh.Tap("PopUp/Card/Update/ButtonClose");
+        fresh.Wait(1);
+        EXPECT_FALSE(fresh.Sees("PopUp/Card/Message"));
     }
 }
 
