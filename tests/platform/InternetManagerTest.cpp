@@ -99,16 +99,14 @@ TEST_F(InternetManagerTest, EveryFormOfTheDateIsReadAndEachChangeIsLoggedOnce) {
             EXPECT_EQ(internet.serverTime, *time) << date;
         }
     }
-    const std::string address = source.Address();
     EXPECT_THAT(
         said(),
         testing::ElementsAre(
-            "The trusted time cannot be taken from " + address +
-                R"(: its Date cannot be read: "Tue Jan  1 01:00:00 2030 UTC")",
-            "The trusted time is taken from " + address + ": 2030-01-01T02:00:00Z",
+            R"(The trusted time cannot be taken: its Date cannot be read: "Tue Jan  1 01:00:00 2030 UTC")",
+            "The trusted time is taken: 2030-01-01T02:00:00Z",
             R"(The trusted time is lost: its Date cannot be read: "Tue, 01 Jan 2030 04:00:00 GMT\x1b[2J")",
             "The trusted time is lost: the answer (HTTP 200) has no Date",
-            "The trusted time is taken from " + address + ": 2030-01-01T05:00:00Z"));
+            "The trusted time is taken: 2030-01-01T05:00:00Z"));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "platform/network/InternetManager.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/net/ContentServer.h"
@@ -78,11 +76,9 @@ Routine InternetManager::CheckingForInternet() {
 
 void InternetManager::NoteChange(const TimeAnswer& answer) {
     if (std::exchange(lastAnswer, answer.kind) == answer.kind) return;
-    if (answer.time)
-        return Log::Info(
-            fmt::format("The trusted time is taken from {}: {}", TimeSource(), answer.time->ToIso()));
-    if (ValidDate()) return Log::Info("The trusted time is lost: " + answer.failure);
-    Log::Info(fmt::format("The trusted time cannot be taken from {}: {}", TimeSource(), answer.failure));
+    if (answer.time) return Log::Info("The trusted time is taken: " + answer.time->ToIso());
+    Log::Info((ValidDate() ? "The trusted time is lost: " : "The trusted time cannot be taken: ") +
+              answer.failure);
 }
 
 }  // namespace quenby
