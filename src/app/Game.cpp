@@ -21,7 +21,8 @@ void OpenFiles(const Options& options) {
     if (!options.resources.empty()) folders.insert(folders.begin(), options.resources);
     engine::Resources::Configure(std::move(folders), "Quenby");
     engine::Settings::Load(options.settings);
-    engine::Http::SetCaFile(engine::Settings::GetString("trustedAuthorities"));
+    engine::Http::SetCaFile(engine::Settings::GetPath("trustedAuthorities"));
+    engine::Http::SetUserAgent("Quenby/" + engine::Settings::GetString("appVersion"));
     engine::DataFolder::Open(options.dataFolder);
     engine::Preferences::Load();
 }

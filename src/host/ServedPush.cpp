@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/net/ContentServer.h"
 #include "engine/net/Http.h"
@@ -14,11 +16,23 @@ namespace host {
 namespace {
 
 constexpr double secondsBetweenChecks = 300;
-constexpr HttpOptions feedOptions{.maxBytes = 64 << 10};
+/// Every check reads the whole feed, and delivers only what is new in it.
+constexpr std::size_t mostFeedBytes = 64 << 10;
+/// Read past its limit, so that the log can tell how large a feed is.
+constexpr HttpOptions feedOptions{.maxBytes = 4 << 20};
 
 bool IsTopicName(const std::string& topic) {
     return std::ranges::all_of(
         topic, [](unsigned char letter) { return std::isalnum(letter) || letter == '_' || letter == '-'; });
+}
+
+/// Why a feed that came is not read; empty for one that is read, and for one that the server does not hold.
+std::string FailureOf(const HttpRequest& answer) {
+    constexpr int missing = 404;
+    if (answer.Succeeded() && answer.Body().size() > mostFeedBytes)
+        return fmt::format("it is {} bytes, and a feed may hold {} at most", answer.Body().size(),
+                           mostFeedBytes);
+    return answer.Succeeded() || answer.Status() == missing ? "" : answer.Error();
 }
 
 PushMessage ReadMessage(const std::string& topic, const Json& entry) {
@@ -57,8 +71,10 @@ Routine ServedPush::KeepChecking() {
 void ServedPush::Check(const std::string& topic) {
     loop.WhenDone(Http::Get(ContentServer::Url("Push/" + topic + ".json"), feedOptions),
                   [this, topic](const HttpRequest& answer) {
-                      if (answer.Succeeded() && listener && topics.contains(topic))
-                          DeliverNew(topic, answer.Body());
+                      if (!listener || !topics.contains(topic)) return;
+                      if (const std::string failure = FailureOf(answer); !failure.empty())
+                          return Log::Warning("Push/" + topic + ".json is not read: " + failure);
+                      if (answer.Succeeded()) DeliverNew(topic, answer.Body());
                   });
 }
 

@@ -249,9 +249,31 @@ TEST_F(BridgeTest, AnUpdateMessageWaitsForTheStoryAndComesOnce) {
     GlobalVariables::storyBook = nullptr;
 }
 
+TEST_F(BridgeTest, AFeedTooLargeToReadIsLoggedWithItsSize) {
+    GeneralGlobalVariables::strMyLanguage = "_fr";
+    const std::string feed = R"([{"id": "a", "data": {"update": "99"}})" + std::string(70'000, ' ') + "]";
+    served.Write("Push/Quenby_gp_fr.json", feed);
+    const tests::LogCapture log;
+    Start();
+    EXPECT_THAT(log.lines,
+                testing::Contains(fmt::format("Push/Quenby_gp_fr.json is not read: it is {} bytes, and "
+                                              "a feed may hold 65536 at most",
+                                              feed.size())));
+    EXPECT_FALSE(SaveManager::HasKey("ShowPopUpUpdate"));
+}
+
 TEST_F(BridgeTest, ADeepLinkIsCounted) {
     Start({}, "quenby://gift?from=\"a friend\"");
     EXPECT_THAT(Events(), HasSubstr(R"("DeepLink|quenby://gift?from=\"a friend\"")"));
+}
+
+TEST_F(BridgeTest, ADeepLinkWithLineBreaksIsOneLineOfTheLog) {
+    const tests::LogCapture log;
+    Start({}, "quenby://gift\nThe story is saved.\r\n");
+    EXPECT_THAT(log.lines,
+                testing::Contains(R"(Analytics event: DeepLink|quenby://gift\nThe story is saved.\r\n)"));
+    EXPECT_THAT(log.lines, Not(testing::Contains(HasSubstr("\n"))));
+    EXPECT_THAT(Events(), HasSubstr(R"("DeepLink|quenby://gift\nThe story is saved.\r\n")"));
 }
 
 TEST_F(BridgeTest, ConsentStartsLimitsAndStopsTheTracking) {

@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "platform/network/InternetManager.h"
 #include "support/HostTest.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace quenby;
@@ -64,6 +65,48 @@ TEST_F(InternetManagerTest, OnlyAReadableDateMovesTheTrustedTime) {
     source.Say("Wed, 02 Jan 2030 01:00:00 GMT");
     Play(5.2);
     EXPECT_EQ(internet.serverTime, DateTime::FromUtc({2030, 1, 2, 1}));
+}
+
+TEST_F(InternetManagerTest, EveryFormOfTheDateIsReadAndEachChangeIsLoggedOnce) {
+    Settings::Load(files.Write("time.json", fmt::format(R"({{"timeSource": "{}"}})", source.Address())));
+    const tests::LogCapture log;
+    const auto said = [&log] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.lines, std::back_inserter(lines),
+                             [](std::string_view line) { return line.starts_with("The trusted time"); });
+        return lines;
+    };
+    source.Say("Tue Jan  1 01:00:00 2030 UTC");
+    Start();
+    const InternetManager& internet = *InternetManager::instance;
+    EXPECT_FALSE(internet.ValidDate());
+    const struct {
+        const char* date;
+        std::optional<DateTime> time;
+    } answers[]{
+        {"Tue Jan  1 01:00:00 2030 UTC", {}},
+        {"Tuesday, 01-Jan-30 02:00:00 GMT", DateTime::FromUtc({2030, 1, 1, 2})},
+        {"Tue Jan  1 03:00:00 2030", DateTime::FromUtc({2030, 1, 1, 3})},
+        {"Tue, 01 Jan 2030 04:00:00 GMT\x1b[2J", {}},
+        {"Tue, 01 Jan 2030 04:00:05 GMT\x1b[2J", {}},
+        {"", {}},
+        {"Tue, 01 Jan 2030 05:00:00 GMT", DateTime::FromUtc({2030, 1, 1, 5})},
+    };
+    for (const auto& [date, time] : answers) {
+        source.Say(date);
+        Play(5.2);
+        if (time) {
+            EXPECT_EQ(internet.serverTime, *time) << date;
+        }
+    }
+    EXPECT_THAT(
+        said(),
+        testing::ElementsAre(
+            R"(The trusted time cannot be taken: its Date cannot be read: "Tue Jan  1 01:00:00 2030 UTC")",
+            "The trusted time is taken: 2030-01-01T02:00:00Z",
+            R"(The trusted time is lost: its Date cannot be read: "Tue, 01 Jan 2030 04:00:00 GMT\x1b[2J")",
+            "The trusted time is lost: the answer (HTTP 200) has no Date",
+            "The trusted time is taken: 2030-01-01T05:00:00Z"));
 }
 
 }  // namespace

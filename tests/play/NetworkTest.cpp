@@ -1,8 +1,12 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/core/DateTime.h"
+#include "engine/core/Resources.h"
+#include "support/QuirkyServer.h"
 #include "support/Reader.h"
 
 namespace {
@@ -74,6 +78,59 @@ TEST_F(NetworkPlay, TheMenuOpensWhenTheServerRefusesOrNeverAnswers) {
 TEST_F(NetworkPlay, ANewerAnnouncedVersionIsOffered) {
     player.Start({"--settings", player.files.Write("older.json", R"({"appVersion": "24.3"})")});
     player.WaitUntil("the offer", [this] { return player.Sees("UpdatePanel/Card/Message"); });
+}
+
+// Each serves the configuration as a real server did.
+TEST_F(NetworkPlay, TheConfigurationComesThroughTheQuirksOfRealServers) {
+    const tests::TempFolder served;
+    served.Write("Config.json", R"({"app_version_android": "26.0"})");
+    const tests::QuirkyServer::Quirk quirks[]{
+        // A storage bucket that sends its files compressed, whether asked or not.
+        [&served](const httplib::Request& request, httplib::Response& answer) {
+            const auto file = engine::ReadFile(served.Path() / request.path.substr(1));
+            if (!file) return false;
+            answer.set_content(tests::Gzip(*file), "application/json");
+            answer.set_header("Content-Encoding", "gzip");
+            return true;
+        },
+        // A firewall that refuses any request that does not name the game and its version.
+        [](const httplib::Request& request, httplib::Response& answer) {
+            if (request.get_header_value("User-Agent") == "Quenby/25.5") return false;
+            answer.status = 403;
+            return true;
+        },
+    };
+    const std::string settings = served.Write("version.json", R"({"appVersion": "25.5"})");
+    for (const auto& quirk : quirks) {
+        const tests::QuirkyServer server(served.Path(), quirk);
+        tests::Player fresh;
+        fresh.SkipFirstRun();
+        fresh.Start({"--server", server.Address(), "--settings", settings});
+        fresh.WaitUntil("the offer", [&fresh] { return fresh.Sees("UpdatePanel/Card/Message"); });
+    }
+}
+
+TEST_F(NetworkPlay, AnyNumberOfUpdateMessagesShowsTheUpdateOnceUntilItIsClosed) {
+    const tests::TempFolder served;
+    const tests::QuirkyServer server(served.Path(), [](const httplib::Request&, httplib::Response& answer) {
+        answer.set_header("Date", engine::DateTime::Now().ToHttp());
+        return false;
+    });
+    for (const int count : {1, 2, 3, 4}) {
+        std::vector<std::string> messages;
+        for (int message = 0; message < count; ++message)
+            messages.push_back(fmt::format(R"({{"id": "{}", "data": {{"update": "99"}}}})", message));
+        served.Write("Push/Quenby_gp_usa.json", fmt::format("[{}]", fmt::join(messages, ",")));
+        tests::Player fresh;
+        fresh.SkipFirstRun();
+        fresh.Start({"--server", server.Address()});
+        fresh.WaitForScreen("MainMenu");
+        fresh.Wait(3);
+        EXPECT_TRUE(fresh.CanTap("PopUp/Card/Update/ButtonClose")) << count << " messages";
+        fresh.Tap("PopUp/Card/Update/ButtonClose");
+        fresh.Wait(1);
+        EXPECT_FALSE(fresh.Sees("PopUp/Card/Message"));
+    }
 }
 
 TEST_F(NetworkPlay, ThePushTopicIsThatOfTheSavedLanguage) {

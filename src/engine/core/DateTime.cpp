@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr const char* httpPattern = "%a, %d %b %Y %H:%M:%S GMT";
+constexpr const char* rfc850Pattern = "%A, %d-%b-%y %H:%M:%S GMT";
+constexpr const char* asctimePattern = "%a %b %e %H:%M:%S %Y";
 
 std::function<DateTime()> replacedClock;
 
@@ -96,8 +98,20 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 }
 
 std::optional<DateTime> DateTime::ParseHttp(std::string_view text) {
-    const auto time = Scan(text, httpPattern);
-    return time ? std::optional(FromUtc(ToFields(*time))) : std::nullopt;
+    // A year of fewer than four digits is no year of these forms.
+    constexpr int firstYear = 1000;
+    for (const char* pattern : {httpPattern, asctimePattern}) {
+        const auto time = Scan(text, pattern);
+        if (time && time->tm_year + 1900 >= firstYear) return FromUtc(ToFields(*time));
+    }
+    const auto time = Scan(text, rfc850Pattern);
+    if (!time) return std::nullopt;
+    // Of the years with those last two digits, the one that lies no more than 50 years ahead.
+    CalendarTime fields = ToFields(*time);
+    const int thisYear = Now().Utc().year;
+    fields.year = thisYear - thisYear % 100 + fields.year % 100;
+    if (fields.year > thisYear + 50) fields.year -= 100;
+    return FromUtc(fields);
 }
 
 std::optional<DateTime> DateTime::ParseLocal(std::string_view text, const char* pattern) {

@@ -32,7 +32,8 @@ public:
     /// ISO 8601: "2030-01-01T12:00:00Z", or with an offset such as "+02:00". A time with neither, or a date
     /// alone, is local.
     static std::optional<DateTime> ParseIso(std::string_view text);
-    /// "Tue, 01 Jan 2030 12:00:00 GMT".
+    /// "Tue, 01 Jan 2030 12:00:00 GMT", and the older forms that an HTTP date may still take:
+    /// "Tuesday, 01-Jan-30 12:00:00 GMT" and "Tue Jan  1 12:00:00 2030".
     static std::optional<DateTime> ParseHttp(std::string_view text);
     /// A local time in a `strptime` pattern of numbers, such as "%d.%m.%Y %H:%M:%S".
     static std::optional<DateTime> ParseLocal(std::string_view text, const char* pattern);

@@ -17,7 +17,7 @@ std::vector<std::string> kept;
 void Report(std::string_view where, std::string_view what) {
     std::string text = fmt::format("{}: {}", where, what);
     Log::Write(Log::Kind::Exception, text);
-    if (!Log::IsEnabled()) fmt::print(stderr, "{}\n", text);
+    if (!Log::IsEnabled()) fmt::print(stderr, "{}\n", Log::Escaped(text));
     if (kept.size() < mostKept) kept.push_back(std::move(text));
 }
 

@@ -3,7 +3,10 @@
 #include <atomic>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace engine::Log {
 namespace {
@@ -21,7 +24,47 @@ Listeners& TheListeners() {
     return *listeners;
 }
 
+/// The short forms; any other control character is written as its number.
+constexpr std::pair<char, std::string_view> named[]{{'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"}};
+
+struct Wide {
+    char32_t code;
+    std::size_t length;
+};
+
+/// A control character of U+0080 to U+009F, or the line or paragraph separator, at the start of the text.
+std::optional<Wide> WideControlAt(std::string_view text) {
+    const char32_t second = text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0;
+    // From U+0080 to U+00BF, the second byte of the two is the character itself.
+    if (text.front() == '\xc2' && second >= 0x80 && second < 0xa0) return Wide{second, 2};
+    if (text.starts_with("\u2028")) return Wide{U'\u2028', 3};
+    if (text.starts_with("\u2029")) return Wide{U'\u2029', 3};
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    while (!text.empty()) {
+        const auto byte = static_cast<unsigned char>(text.front());
+        const auto name = std::ranges::find(named, text.front(), &std::pair<char, std::string_view>::first);
+        std::size_t length = 1;
+        if (const std::optional<Wide> wide = WideControlAt(text)) {
+            escaped += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(wide->code));
+            length = wide->length;
+        } else if (name != std::end(named)) {
+            escaped += name->second;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            escaped += fmt::format("\\x{:02x}", byte);
+        } else {
+            escaped += text.front();
+        }
+        text.remove_prefix(length);
+    }
+    return escaped;
+}
 
 void Write(Kind kind, std::string_view text) {
     // Keep the start value non-zero: when all thread-local data starts as zero, mold 1.10 now and then lays
@@ -29,8 +72,9 @@ void Write(Kind kind, std::string_view text) {
     thread_local bool isFree = true;
     if (!isOn || !std::exchange(isFree, false)) return;
     const std::unique_ptr<bool, void (*)(bool*)> done(&isFree, [](bool* flag) { *flag = true; });
+    const std::string line = Escaped(text);
     const std::lock_guard lock(TheListeners().mutex);
-    for (const auto& listener : TheListeners().all) listener(kind, text);
+    for (const auto& listener : TheListeners().all) listener(kind, line);
 }
 
 void SetEnabled(bool enabled) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 /// The app's log. Everything here may be called from any thread.
@@ -9,6 +10,8 @@ namespace engine::Log {
 
 enum class Kind { Info, Warning, Error, Exception };
 
+/// A line of text. Its control characters are escaped, so that text from outside cannot start a line that
+/// reads as the app's own.
 void Write(Kind kind, std::string_view text);
 inline void Info(std::string_view text) {
     Write(Kind::Info, text);
@@ -19,6 +22,9 @@ inline void Warning(std::string_view text) {
 inline void Error(std::string_view text) {
     Write(Kind::Error, text);
 }
+
+/// The text with each control character and line separator written out: "\n", "\x1b", "\u2028".
+std::string Escaped(std::string_view text);
 
 /// While the log is off, nothing reaches the listeners. It starts on.
 void SetEnabled(bool enabled);

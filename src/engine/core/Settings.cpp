@@ -1,5 +1,7 @@
 #include "engine/core/Settings.h"
 
+#include <map>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,8 @@ constexpr std::string_view packedName = "Settings.json";
 
 /// Null until loaded.
 Json settings;
+/// The folder of the file that gave each setting.
+std::map<std::string, std::filesystem::path, std::less<>> folders;
 
 Json ReadObject(const std::filesystem::path& file) {
     const auto text = ReadFile(file);
@@ -29,12 +33,14 @@ Json ReadObject(const std::filesystem::path& file) {
 
 void Override(Json& packed, const std::filesystem::path& file) {
     const Json overrides = ReadObject(file);
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
     for (const auto& [key, value] : overrides.items()) {
         Json& setting = packed[key];
         if (!setting.is_null() && std::string_view(setting.type_name()) != value.type_name()) {
             throw Fault(fmt::format("{}: \"{}\" must be a {}", file.string(), key, setting.type_name()));
         }
         setting = value;
+        folders[key] = folder;
     }
 }
 
@@ -53,7 +59,11 @@ T Get(std::string_view key, bool (Json::*isOfKind)() const noexcept, std::string
 }  // namespace
 
 void Load(const std::filesystem::path& overrides) {
-    Json read = ReadObject(Resources::Find(packedName).value_or(packedName));
+    const std::filesystem::path packed = Resources::Find(packedName).value_or(packedName);
+    Json read = ReadObject(packed);
+    folders.clear();
+    for (const auto& [key, value] : read.items())
+        folders[key] = std::filesystem::absolute(packed).parent_path();
     if (!overrides.empty()) Override(read, overrides);
     settings = std::move(read);
 }
@@ -76,6 +86,11 @@ float GetFloat(std::string_view key) {
 
 bool GetBool(std::string_view key) {
     return Get<bool>(key, &Json::is_boolean, "true or false");
+}
+
+std::filesystem::path GetPath(std::string_view key) {
+    const std::filesystem::path path = GetString(key);
+    return path.empty() || path.is_absolute() ? path : folders.find(key)->second / path;
 }
 
 }  // namespace engine::Settings

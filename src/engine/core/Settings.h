@@ -18,5 +18,8 @@ std::string GetString(std::string_view key);
 int GetInt(std::string_view key);
 float GetFloat(std::string_view key);
 bool GetBool(std::string_view key);
+/// A string setting that names a file. A relative path is read from the folder of the settings file that
+/// gave it; an empty one stays empty.
+std::filesystem::path GetPath(std::string_view key);
 
 }  // namespace engine::Settings

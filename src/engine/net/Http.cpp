@@ -12,6 +12,7 @@ namespace {
 std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(nullptr, curl_multi_cleanup);
 std::list<HttpTransfer> transfers;
 std::filesystem::path caFile;
+std::string userAgent;
 
 /// Takes the transfers as far as they go without waiting for the network: a request is then on its way as
 /// soon as it is sent, and one to a server on this machine can be answered by the next frame.
@@ -31,7 +32,7 @@ std::shared_ptr<HttpRequest> Send(const std::string& url, const HttpOptions& opt
         multi.reset(curl_multi_init());
     }
     auto request = std::make_shared<HttpRequest>();
-    transfers.emplace_back(multi.get(), request, options, wantsBody, caFile).Begin(url);
+    transfers.emplace_back(multi.get(), request, options, wantsBody, Identity{caFile, userAgent}).Begin(url);
     Advance();
     return request;
 }
@@ -48,6 +49,10 @@ std::shared_ptr<HttpRequest> Head(std::string url, const HttpOptions& options) {
 
 void SetCaFile(std::filesystem::path file) {
     caFile = std::move(file);
+}
+
+void SetUserAgent(std::string name) {
+    userAgent = std::move(name);
 }
 
 void Update() {

@@ -19,7 +19,8 @@ struct HttpOptions {
 };
 
 /// The HTTP client. It speaks HTTPS to anyone, with certificates checked, and plain HTTP to this device
-/// alone. No call but `Wait` blocks, and a request is never done before the next `Update`.
+/// alone. It asks for every compression that it can undo, and undoes whatever compression comes, asked for
+/// or not. No call but `Wait` blocks, and a request is never done before the next `Update`.
 namespace Http {
 
 [[nodiscard]] std::shared_ptr<HttpRequest> Get(std::string url, const HttpOptions& options = {});
@@ -27,6 +28,9 @@ namespace Http {
 
 /// Trusts the authorities in this file too. An empty path leaves only the system's.
 void SetCaFile(std::filesystem::path file);
+/// Names the app in every request from now on, such as "Quenby/25.0". Some servers refuse a request that
+/// names none.
+void SetUserAgent(std::string name);
 
 /// Once a frame.
 void Update();

@@ -32,7 +32,7 @@ bool IsLoopback(const std::string& host) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(CURLM* multi, std::weak_ptr<HttpRequest> request, const HttpOptions& options,
-                           bool wantsBody, const std::filesystem::path& caFile)
+                           bool wantsBody, const Identity& identity)
     : multi(multi),
       easy(curl_easy_init()),
       request(std::move(request)),
@@ -47,9 +47,12 @@ HttpTransfer::HttpTransfer(CURLM* multi, std::weak_ptr<HttpRequest> request, con
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReceiveHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    // Empty: every encoding that the library can undo. The limit of `maxBytes` holds for the undone answer.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    if (!identity.userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, identity.userAgent.c_str());
     // The system's folder of authorities is read as needed; its bundle would be parsed whole within a frame.
-    if (!caFile.empty() || Info<const char*>(CURLINFO_CAPATH))
-        curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.empty() ? nullptr : caFile.c_str());
+    if (!identity.caFile.empty() || Info<const char*>(CURLINFO_CAPATH))
+        curl_easy_setopt(easy, CURLOPT_CAINFO, identity.caFile.empty() ? nullptr : identity.caFile.c_str());
 }
 
 HttpTransfer::~HttpTransfer() {

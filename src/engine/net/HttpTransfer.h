@@ -10,11 +10,17 @@
 
 namespace engine {
 
+/// What every request carries: the authorities it trusts, and the name it gives.
+struct Identity {
+    const std::filesystem::path& caFile;
+    const std::string& userAgent;
+};
+
 /// Carries out one request, redirects included, and fills in its answer.
 class HttpTransfer {
 public:
     HttpTransfer(CURLM* multi, std::weak_ptr<HttpRequest> request, const HttpOptions& options, bool wantsBody,
-                 const std::filesystem::path& caFile);
+                 const Identity& identity);
     HttpTransfer(const HttpTransfer&) = delete;
     ~HttpTransfer();
 

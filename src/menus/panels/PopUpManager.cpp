@@ -57,6 +57,14 @@ void PopUpManager::ShowPopUpMenu() {
     MenuManager::OfScreen()->PlayOpenAnimation(GetComponent<engine::Animator>());
 }
 
+bool PopUpManager::IsOpen() const {
+    return GetComponent<engine::Animator>()->GetBool("IsOpen");
+}
+
+bool PopUpManager::IsShowingUpdate() const {
+    return IsOpen() && btnUpdate->Owner().IsActiveSelf();
+}
+
 void PopUpManager::DisableAll() {
     for (const Button& button :
          {btnUpdate, btnUpdateClose, btnPrevious, btnClosePrevious, btnConfirm, btnClose, btnCoinsClaim}) {

@@ -29,6 +29,9 @@ public:
     void ShowNotice(std::string message);
 
     void ShowPopUpMenu();
+    /// Whether the popup is open, whatever its message.
+    bool IsOpen() const;
+    bool IsShowingUpdate() const;
     void DisableAll();
     /// Presses the screen's play button.
     void ConfirmFinishPrevios();

@@ -25,15 +25,19 @@ auto Handler(Ref<ZorvaneCMS> bridge, void (ZorvaneCMS::*operation)(Taken...)) {
     };
 }
 
+/// Asking to show the popup while it is open would close it. One that shows another message is left to be
+/// read, and the update is shown when the main menu next opens.
+void AnnounceUpdate() {
+    const Ref<PopUpManager> popUp = PopUpManager::OfScreen();
+    if (popUp && popUp->IsShowingUpdate()) return;
+    if (Screens::Active().name == "MainMenu" && popUp && !popUp->IsOpen()) return popUp->ShowUpdate();
+    SaveManager::SetInt("ShowPopUpUpdate", 1);
+    SaveManager::Save();
+}
+
 Routine AnnounceChapters(int count) {
     while (!GlobalVariables::storyBook) co_await Seconds(0.1);
-    if (count <= GlobalVariables::storyBook->numberOfStoryChapter) co_return;
-    if (Screens::Active().name == "MainMenu") {
-        PopUpManager::OfScreen()->ShowUpdate();
-    } else {
-        SaveManager::SetInt("ShowPopUpUpdate", 1);
-        SaveManager::Save();
-    }
+    if (count > GlobalVariables::storyBook->numberOfStoryChapter) AnnounceUpdate();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/network/InternetManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/net/ContentServer.h"
 #include "engine/net/Http.h"
@@ -62,7 +63,9 @@ Routine InternetManager::CheckingForInternet() {
     while (true) {
         const std::shared_ptr<HttpRequest> request = Http::Get(TimeSource(), checkOptions);
         while (!request->IsDone()) co_await NextFrame();
-        const std::optional<DateTime> time = DateTime::ParseHttp(request->Header("date").value_or(""));
+        const TimeAnswer answer = TimeAnswer::Read(*request);
+        NoteChange(answer);
+        const std::optional<DateTime> time = answer.time;
         if (time) {
             serverTime = TrustedTime::Take(*time, DateTime::Now());
             playsOffline = false;
@@ -70,6 +73,13 @@ Routine InternetManager::CheckingForInternet() {
         EnableNoInternetPanel(!time && !playsOffline);
         co_await RealSeconds(secondsBetweenChecks);
     }
+}
+
+void InternetManager::NoteChange(const TimeAnswer& answer) {
+    if (std::exchange(lastAnswer, answer.kind) == answer.kind) return;
+    if (answer.time) return Log::Info("The trusted time is taken: " + answer.time->ToIso());
+    Log::Info((ValidDate() ? "The trusted time is lost: " : "The trusted time cannot be taken: ") +
+              answer.failure);
 }
 
 }  // namespace quenby

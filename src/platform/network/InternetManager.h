@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "platform/network/TimeAnswer.h"
 
 namespace quenby {
 
@@ -31,11 +32,14 @@ public:
 private:
     void InitPanels(const engine::ScreenInfo& screen);
     engine::Routine CheckingForInternet();
+    /// Logs the first time taken, and each change of the answers from then on: a time lost, or taken again.
+    void NoteChange(const TimeAnswer& answer);
 
     engine::Asset<engine::Template> noInternetPanel;
     engine::Ref<engine::Object> refNI, canvasInScene;
     bool startedChecking = false;
     bool playsOffline = false;
+    std::optional<TimeAnswer::Kind> lastAnswer;
 };
 
 }  // namespace quenby

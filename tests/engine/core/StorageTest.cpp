@@ -278,5 +278,14 @@ TEST_F(Storage, SettingsAreOverriddenKeyByKeyAndBadFilesAreNamed) {
     EXPECT_THAT(FaultOf([&] { Settings::Load(data.Path() / "absent.json"); }), HasSubstr("absent.json"));
 }
 
+TEST_F(Storage, ARelativePathInTheSettingsIsReadFromTheFolderOfItsFile) {
+    resources.Write("Settings.json", R"({"packed": "packed.pem", "given": "", "none": ""})");
+    Settings::Load(data.Write("mine/settings.json", R"({"given": "../ca.pem", "absolute": "/etc/ca.pem"})"));
+    EXPECT_EQ(Settings::GetPath("given"), data.Path() / "mine/../ca.pem");
+    EXPECT_EQ(Settings::GetPath("absolute"), "/etc/ca.pem");
+    EXPECT_EQ(Settings::GetPath("none"), "");
+    EXPECT_EQ(Settings::GetPath("packed"), std::filesystem::absolute(resources.Path()) / "packed.pem");
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/PackageCache.h"
 #include "engine/net/PackageRequest.h"
+#include "support/QuirkyServer.h"
 #include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
@@ -159,6 +161,35 @@ TEST_F(NetworkTest, DroppingARequestCancelsIt) {
     std::ignore = Http::Get(Url("slow"));
     Http::Update();
     EXPECT_EQ(Http::Pending(), 0);
+}
+
+TEST_F(NetworkTest, CompressionIsAskedForAndUndoneWhetherAskedOrNot) {
+    std::mutex mutex;
+    std::vector<std::string> asked;
+    const tests::QuirkyServer packing(files.Path(), [&](const httplib::Request& request, auto& answer) {
+        const std::lock_guard lock(mutex);
+        asked.push_back(request.get_header_value("Accept-Encoding"));
+        const std::string content = request.path == "/bomb" ? std::string(100'000, '\0') : R"({"a": 1})";
+        answer.set_content(tests::Gzip(content), "application/json");
+        answer.set_header("Content-Encoding", "gzip");
+        return true;
+    });
+    EXPECT_EQ(Fetch(packing.Address() + "Config.json")->Body(), R"({"a": 1})");
+    EXPECT_THAT(Fetch(packing.Address() + "bomb", {.maxBytes = 1000})->Error(), HasSubstr("larger"));
+    const std::lock_guard lock(mutex);
+    for (const std::string& encodings : asked) EXPECT_THAT(encodings, HasSubstr("gzip"));
+}
+
+TEST_F(NetworkTest, EveryRequestNamesTheApp) {
+    const tests::QuirkyServer firewall(files.Path(), [](const httplib::Request& request, auto& answer) {
+        if (request.get_header_value("User-Agent") == "Quenby/25.0") return false;
+        answer.status = 403;
+        return true;
+    });
+    EXPECT_EQ(Fetch(firewall.Address() + "page")->Error(), "HTTP 403");
+    Http::SetUserAgent("Quenby/25.0");
+    EXPECT_EQ(Fetch(firewall.Address() + "page")->Body(), "hello");
+    Http::SetUserAgent({});
 }
 
 TEST_F(NetworkTest, ACertificateMustBeTrustedAndNameTheHost) {
