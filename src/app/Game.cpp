@@ -4,6 +4,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerFile.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
@@ -23,6 +24,7 @@ void OpenFiles(const Options& options) {
     engine::Settings::Load(options.settings);
     engine::Http::SetCaFile(engine::Settings::GetString("trustedAuthorities"));
     engine::DataFolder::Open(options.dataFolder);
+    engine::PlayerFile::FinishStep();
     engine::Preferences::Load();
 }
 
