@@ -27,15 +27,17 @@ void OpenOutfit(Player& player, int outfit) {
     player.Tap(fmt::format("Outfits/Content/{}", outfit));
 }
 
-/// The story's first scene opens with a choice whose second answer costs 20 coins.
-void OpenPricedChoice(Player& player) {
+/// The story's first scene opens with a choice of that type whose second answer costs 20 coins. In a choice
+/// of clothes, that answer is outfit 0.
+void OpenPricedChoice(Player& player, std::string_view type) {
     player.Preset("Coins", 40);
-    player.files.Write("XML/1/_usa/scene_1.xml", R"(<scene><storyItem type="Choices">
+    player.files.Write("XML/1/_usa/scene_1.xml", fmt::format(R"(<scene><storyItem type="{}">
         <question actor="Me" emotion="Neutral" action="ChoiceBuy_1_20">Tea?</question>
         <answer idResponse="0">No</answer><answer idResponse="1">Yes</answer>
         <storyItem type="Response" index="0"><line actor="Me" emotion="Sad">Thirsty.</line></storyItem>
         <storyItem type="Response" index="1"><line actor="Me" emotion="Joy">Lovely.</line></storyItem>
-        </storyItem></scene>)");
+        </storyItem></scene>)",
+                                                             type));
     player.Start();
     Reader reader(player);
     reader.OpenStory();
@@ -107,8 +109,19 @@ const Purchase purchases[]{
          player.Wait(0.5);
      },
      "tap ButtonYes", [](const Player& player) { return player.Saved("Clothes_8") == 1; }},
-    {"a story answer", 40, 20, OpenPricedChoice, "tap Answer_1",
+    {"a story answer", 40, 20, [](Player& player) { OpenPricedChoice(player, "Choices"); }, "tap Answer_1",
      [](const Player& player) { return player.Saved("currentAnswer") == 1; }},
+    {"an outfit in the story", 40, 20,
+     [](Player& player) {
+         OpenPricedChoice(player, "ChoicesHairClothes");
+         player.Tap("Answer_1");
+     },
+     "tap ButtonConfirm",
+     [](const Player& player) {
+         const bool isOwned = player.Saved("Clothes_0") == 1;
+         EXPECT_EQ(player.Saved("currentAnswer") == 1, isOwned);
+         return isOwned;
+     }},
     {"a chat answer", 200, 15, OpenPricedChatAnswer, "tap Answer_1",
      [](const Player& player) { return ChatAnswers(player).size() > 0 && ChatAnswers(player).back() == 1; }},
     {"a fast pass", 20, 20, OpenFastPass, "tap ButtonYes",
