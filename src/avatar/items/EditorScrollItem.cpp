@@ -110,7 +110,7 @@ void EditorScrollItem::UnlockWithCoins() {
         engine::Log::Info("Nedovoljno coina");
         return shop->DisplayShop();
     }
-    shop->Buy(cost, [this] {
+    shop->DecreaseCoins(cost, [this] {
         UpdateUnlocks();
         if (isSpecialItem) SaveManager::SetInt(UnlockKey(), 1);
     });

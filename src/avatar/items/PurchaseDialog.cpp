@@ -17,7 +17,7 @@ public:
     void Confirm() {
         const auto shop = ShopManager::Instance();
         if (shop->coins < sum) return;
-        shop->Buy(sum, [this] {
+        shop->DecreaseCoins(sum, [this] {
             editor->SetAllParamOK();
             editor->pseudoOk->Click();
         });

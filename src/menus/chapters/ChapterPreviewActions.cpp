@@ -97,7 +97,7 @@ bool ChapterPreview::Purchase(int price) {
         shop->DisplayShop();
         return false;
     }
-    shop->Buy(price, [this] { resetStory ? ResetFromChapter() : UseFastPass(); });
+    shop->DecreaseCoins(price, [this] { resetStory ? ResetFromChapter() : UseFastPass(); });
     return true;
 }
 

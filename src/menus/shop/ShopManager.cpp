@@ -83,7 +83,7 @@ void ShopManager::RefreshCoins() {
     }
 }
 
-void ShopManager::Buy(int price, const std::function<void()>& purchase) {
+void ShopManager::DecreaseCoins(int price, const std::function<void()>& purchase) {
     SaveManager::AsOneStep([&] {
         Coins::Add(-std::int64_t{price});
         purchase();
@@ -108,7 +108,7 @@ void ShopManager::ChoiceBuy(int index, std::string_view price, int panel, engine
 
 void ShopManager::ChoiceBuyConfirm() {
     if (!std::exchange(answerPopup, false)) return;
-    Buy(priceForAnswer, [this] {
+    DecreaseCoins(priceForAnswer, [this] {
         if (storyManager) return storyManager->SetAnswerFromChoice(answerIndex, isChoiceQuest);
         ChatManager::instance->AnswerToMessage(answerIndex);
     });

@@ -27,7 +27,7 @@ public:
     void RefreshCoins();
     /// Spends the coins on what `purchase` does, as one durable step with all that it saves. The caller has
     /// tested the balance.
-    void Buy(int price, const std::function<void()>& purchase);
+    void DecreaseCoins(int price, const std::function<void()>& purchase);
     void AwardCoins(int i);
 
     /// Pays for an answer and hands it back, or opens the shop. A chat answer has no `story`.

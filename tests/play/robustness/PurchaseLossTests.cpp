@@ -31,15 +31,9 @@ void OpenOutfit(Player& player, int outfit) {
 /// of clothes, that answer is outfit 0.
 void OpenPricedChoice(Player& player, std::string_view type) {
     player.Preset("Coins", 40);
-    player.files.Write("XML/1/_usa/scene_1.xml", fmt::format(R"(<scene><storyItem type="{}">
-        <question actor="Me" emotion="Neutral" action="ChoiceBuy_1_20">Tea?</question>
-        <answer idResponse="0">No</answer><answer idResponse="1">Yes</answer>
-        <storyItem type="Response" index="0"><line actor="Me" emotion="Sad">Thirsty.</line></storyItem>
-        <storyItem type="Response" index="1"><line actor="Me" emotion="Joy">Lovely.</line></storyItem>
-        </storyItem></scene>)",
-                                                             type));
-    player.Start();
     Reader reader(player);
+    reader.PresetPricedChoice("20", type);
+    player.Start();
     reader.OpenStory();
     reader.ReadUntilChoice();
 }
