@@ -4,6 +4,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerFile.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
@@ -24,6 +25,7 @@ void OpenFiles(const Options& options) {
     engine::Http::SetCaFile(engine::Settings::GetPath("trustedAuthorities"));
     engine::Http::SetUserAgent("Quenby/" + engine::Settings::GetString("appVersion"));
     engine::DataFolder::Open(options.dataFolder);
+    engine::PlayerFile::FinishStep();
     engine::Preferences::Load();
 }
 

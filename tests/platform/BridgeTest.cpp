@@ -163,9 +163,9 @@ TEST_F(BridgeTest, AVideoThatCannotPlayPaysNothingAndGivesTheInputBack) {
 }
 
 TEST_F(BridgeTest, OnlyAVideoThatWasAskedForIsPaidAndOnlyOnce) {
-    // The host plays no video of its own; the reports below stand in for it.
-    files.Write("Packed/rewardVideo.mp4", "no video");
+    // The host plays no video of its own, nor says that it has none; the reports below stand in for it.
     Start();
+    desktop.reset();
     enum Deed { report, ask, askReadiness };
     // After each pause, a deed, then what the chapter's videos have paid in all.
     const std::tuple<double, Deed, const char*, int> steps[]{
@@ -180,6 +180,32 @@ TEST_F(BridgeTest, OnlyAVideoThatWasAskedForIsPaidAndOnlyOnce) {
         if (deed == report) TellBridge("RewardFinished", amount);
         EXPECT_EQ(VideosPaid(), paid) << "step " << step++;
     }
+}
+
+TEST_F(BridgeTest, OnTheMenuReadinessPlaysOnlyAVideoThatWaitsForItAndARefusalEndsTheRequest) {
+    Start();
+    LoadScreen("", "MainMenu");
+    Play(0.2);
+    TellBridge("isActionLoadedResult", "Ready#Reward");
+    Play(0.2);
+    EXPECT_EQ(Calls("startAction"), 0) << "nothing asked for a video";
+
+    server.SetReachable(false);
+    Bridge().PlayVideoRewardFor({}, false);
+    Play(0.2);
+    server.SetReachable(true);
+    TellBridge("isActionLoadedResult", "Ready#Reward");
+    Play(0.2);
+    TellBridge("RewardFinished", "1");
+    EXPECT_EQ(Calls("startAction"), 0) << "the request that was refused";
+    EXPECT_EQ(VideosPaid(), 0);
+
+    Bridge().PlayVideoRewardFor({}, false);
+    Play(1);
+    TellBridge("isActionLoadedResult", "Ready#Reward");
+    Play(11);
+    EXPECT_EQ(Calls("startAction"), 1);
+    EXPECT_EQ(VideosPaid(), 1);
 }
 
 TEST_F(BridgeTest, AQuestVideoWithNoQuestPaysNothing) {

@@ -15,13 +15,7 @@ protected:
     /// Opens a choice whose second answer has that price.
     void OpenChoice(int coins, std::string_view price) {
         player.Preset("Coins", coins);
-        player.files.Write("XML/1/_usa/scene_1.xml", fmt::format(R"(<scene><storyItem type="Choices">
-            <question actor="Me" emotion="Neutral" action="ChoiceBuy_1_{}">Tea?</question>
-            <answer idResponse="0">No</answer><answer idResponse="1">Yes</answer>
-            <storyItem type="Response" index="0"><line actor="Me" emotion="Sad">Thirsty.</line></storyItem>
-            <storyItem type="Response" index="1"><line actor="Me" emotion="Joy">Lovely.</line></storyItem>
-            </storyItem></scene>)",
-                                                                 price));
+        reader.PresetPricedChoice(price);
         player.Start();
         reader.OpenStory();
         reader.ReadUntilChoice();

@@ -37,6 +37,16 @@ std::vector<std::string_view> WaysOn(std::string_view screen) {
 
 }  // namespace
 
+void Reader::PresetPricedChoice(std::string_view price, std::string_view type) {
+    player.files.Write("XML/1/_usa/scene_1.xml", fmt::format(R"(<scene><storyItem type="{}">
+        <question actor="Me" emotion="Neutral" action="ChoiceBuy_1_{}">Tea?</question>
+        <answer idResponse="0">No</answer><answer idResponse="1">Yes</answer>
+        <storyItem type="Response" index="0"><line actor="Me" emotion="Sad">Thirsty.</line></storyItem>
+        <storyItem type="Response" index="1"><line actor="Me" emotion="Joy">Lovely.</line></storyItem>
+        </storyItem></scene>)",
+                                                             type, price));
+}
+
 void Reader::PresetPosition(int chapter, int scene, int item, int line, int answer) {
     player.Preset("currentChapter", chapter);
     player.Preset("currentScene", scene);

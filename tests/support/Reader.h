@@ -14,6 +14,9 @@ public:
 
     /// Before `Player::Start`: the saved position, by 0-based indexes.
     void PresetPosition(int chapter, int scene, int item = 0, int line = 0, int answer = -1);
+    /// Before `Player::Start`: the story's first scene is a choice of that type, whose second answer has that
+    /// price; its responses are "Thirsty." and "Lovely.".
+    void PresetPricedChoice(std::string_view price, std::string_view type = "Choices");
     /// From the main menu into the chapter that its preview offers.
     void OpenStory();
 

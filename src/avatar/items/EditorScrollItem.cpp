@@ -110,11 +110,12 @@ void EditorScrollItem::UnlockWithCoins() {
         engine::Log::Info("Nedovoljno coina");
         return shop->DisplayShop();
     }
-    shop->DecreaseCoins(cost);
-    UpdateUnlocks();
+    shop->DecreaseCoins(cost, [this] {
+        UpdateUnlocks();
+        if (isSpecialItem) SaveManager::SetInt(UnlockKey(), 1);
+    });
     ScatterCoins();
     DeactivateUnlockPanel();
-    if (isSpecialItem) SaveManager::SetInt(UnlockKey(), 1);
 }
 
 void EditorScrollItem::ScatterCoins() const {

@@ -17,9 +17,10 @@ public:
     void Confirm() {
         const auto shop = ShopManager::Instance();
         if (shop->coins < sum) return;
-        shop->DecreaseCoins(sum);
-        editor->SetAllParamOK();
-        editor->pseudoOk->Click();
+        shop->DecreaseCoins(sum, [this] {
+            editor->SetAllParamOK();
+            editor->pseudoOk->Click();
+        });
     }
 
     void Cancel() { Owner().SetActive(false); }

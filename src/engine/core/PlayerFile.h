@@ -44,8 +44,26 @@ public:
     /// How many times the data folder was lost and made again in this run.
     static int FolderLosses();
 
+    /// A change that spans several of the player's files, made as one durable step. While a step is open, the
+    /// writes and removals of player's files are gathered, and what is loaded sees them. When the outermost
+    /// closes, they are written together into a journal, then each in its place, and the journal goes. A
+    /// journal that a kill left is finished by `FinishStep` at the next start, so that after a kill at any
+    /// moment the files hold all of the step or none of it.
+    class Step {
+    public:
+        Step();
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+    };
+    /// Once the data folder is open, before anything is loaded: puts in place what a journal still holds.
+    static void FinishStep();
+
 private:
     std::optional<std::string> ReadOrSetAside(const DurableFile& source) const;
+    /// What a step that is open, or not yet all in place, holds for the file: nullptr when nothing, an empty
+    /// content when it is removed.
+    const std::optional<std::string>* Gathered() const;
 
     DurableFile file, copy;
 };
@@ -53,6 +71,10 @@ private:
 template <class Parse>
 auto PlayerFile::Load(Parse&& parse) const
     -> std::optional<std::invoke_result_t<Parse&, const std::string&>> {
+    if (const std::optional<std::string>* gathered = Gathered()) {
+        if (!*gathered) return std::nullopt;
+        return parse(**gathered);
+    }
     for (const DurableFile* source : {&file, &copy}) {
         const std::optional<std::string> text = ReadOrSetAside(*source);
         if (!text) continue;

@@ -97,11 +97,7 @@ bool ChapterPreview::Purchase(int price) {
         shop->DisplayShop();
         return false;
     }
-    shop->DecreaseCoins(price);
-    if (resetStory)
-        ResetFromChapter();
-    else
-        UseFastPass();
+    shop->DecreaseCoins(price, [this] { resetStory ? ResetFromChapter() : UseFastPass(); });
     return true;
 }
 

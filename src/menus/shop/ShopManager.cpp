@@ -83,9 +83,11 @@ void ShopManager::RefreshCoins() {
     }
 }
 
-void ShopManager::DecreaseCoins(int a) {
-    Coins::Add(-std::int64_t{a});
-    SaveManager::Save();
+void ShopManager::DecreaseCoins(int price, const std::function<void()>& purchase) {
+    SaveManager::AsOneStep([&] {
+        Coins::Add(-std::int64_t{price});
+        purchase();
+    });
     RefreshCoins();
 }
 
@@ -106,9 +108,10 @@ void ShopManager::ChoiceBuy(int index, std::string_view price, int panel, engine
 
 void ShopManager::ChoiceBuyConfirm() {
     if (!std::exchange(answerPopup, false)) return;
-    DecreaseCoins(priceForAnswer);
-    if (storyManager) return storyManager->SetAnswerFromChoice(answerIndex, isChoiceQuest);
-    ChatManager::instance->AnswerToMessage(answerIndex);
+    DecreaseCoins(priceForAnswer, [this] {
+        if (storyManager) return storyManager->SetAnswerFromChoice(answerIndex, isChoiceQuest);
+        ChatManager::instance->AnswerToMessage(answerIndex);
+    });
 }
 
 }  // namespace quenby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
@@ -23,8 +25,9 @@ public:
 
     int GetCoins() const { return coins; }
     void RefreshCoins();
-    /// The caller has tested the balance.
-    void DecreaseCoins(int a);
+    /// Spends the coins on what `purchase` does, as one durable step with all that it saves. The caller has
+    /// tested the balance.
+    void DecreaseCoins(int price, const std::function<void()>& purchase);
     void AwardCoins(int i);
 
     /// Pays for an answer and hands it back, or opens the shop. A chat answer has no `story`.

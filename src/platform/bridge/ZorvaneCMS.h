@@ -143,8 +143,9 @@ private:
     void MoveToTopic(const std::string& suffix);
     void ApplyMessageValue(const std::string& key, const std::string& value);
 
-    /// A target is remembered from its request; a video started for it is paid once, and then forgotten.
-    enum class RewardState { idle, requested, playing };
+    /// A target is remembered from its request; a video started for it is paid once, and then forgotten. A
+    /// request through the menus waits for the host's readiness first.
+    enum class RewardState { idle, awaitingReadiness, playing };
 
     static inline engine::Ref<ZorvaneCMS> instance;
     bool transferObjectsBetweenScenes = true;

@@ -54,6 +54,7 @@ void CutChapterTimer(const Object& bridge) {
 
 void ZorvaneCMS::PlayVideoRewardFor(const Ref<EditorScrollItem>& esi, bool discount) {
     RememberReward(esi, discount);
+    rewardState = RewardState::awaitingReadiness;
     IsActionLoaded("Reward");
 }
 
@@ -63,19 +64,24 @@ void ZorvaneCMS::PlayVideoRewardForItem(const Ref<EditorScrollItem>& esi, bool d
 }
 
 void ZorvaneCMS::RememberReward(const Ref<EditorScrollItem>& esi, bool discount) {
-    rewardState = RewardState::requested;
     isForItem = static_cast<bool>(esi);
     itemToUnlock = esi;
     isForDiscount = discount;
 }
 
 void ZorvaneCMS::StartRewardVideo() {
-    if (rewardState == RewardState::requested) rewardState = RewardState::playing;
+    rewardState = RewardState::playing;
     StartCMSAction("Reward");
 }
 
 void ZorvaneCMS::OnRewardReadiness(bool isReady) {
+    // Readiness starts only the video that waits for it; a refusal ends whatever was asked, a video that
+    // could not play too, so that no later answer plays or pays for it.
+    const bool isAwaited = rewardState == RewardState::awaitingReadiness;
+    const bool isAsked = rewardState != RewardState::idle;
+    if (isAwaited || !isReady) rewardState = RewardState::idle;
     if (IsOnMenu()) {
+        if (isReady ? !isAwaited : !isAsked) return Logger("No video waits for this answer");
         if (isReady) return StartRewardVideo();
         if (const auto shop = ShopManager::Instance()) shop->DisplayNoAds();
     } else if (buttonToDisable) {

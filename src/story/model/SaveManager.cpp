@@ -1,5 +1,6 @@
 #include "story/model/SaveManager.h"
 
+#include "engine/core/PlayerFile.h"
 #include "engine/core/Preferences.h"
 #include "story/model/Project.h"
 #include "story/model/StoryProgress.h"
@@ -64,6 +65,12 @@ void DeleteAll() {
 
 void Save() {
     Preferences::Save();
+}
+
+void AsOneStep(const std::function<void()>& change) {
+    const engine::PlayerFile::Step step;
+    change();
+    Save();
 }
 
 void SetFinishedChapters() {

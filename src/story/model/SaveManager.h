@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ void DeleteKey(std::string_view key);
 /// Erases all preferences, also those without the prefix.
 void DeleteAll();
 void Save();
+/// Makes `change` and the values that it sets one durable step, saved with them: after a kill at any moment,
+/// the files that it touched hold all of it or none of it. Coins and what they buy are saved so.
+void AsOneStep(const std::function<void()>& change);
 
 /// Marks the chapters 1 to 24 as finished.
 void SetFinishedChapters();

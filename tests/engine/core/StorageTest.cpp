@@ -8,6 +8,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/DurableFile.h"
+#include "engine/core/Journal.h"
 #include "engine/core/PlayerFile.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
@@ -88,6 +89,81 @@ TEST_F(Storage, AFailedWriteIsMadeAgainAtTheNextSavePoint) {
     EXPECT_EQ(ReadFile(file.Path()), "the position");
     EXPECT_EQ(ReadFile(data.Path() / "note.txt.good"), "the position");
     EXPECT_THAT(PlayerFile::FailedWrites(), IsEmpty());
+}
+
+TEST_F(Storage, AStepIsWrittenAllTogetherWhenItClosesAndIsSeenAtOnce) {
+    const PlayerFile note("note.txt"), gone("gone.txt"), other("Chat/other.json");
+    note.Write("the old note");
+    gone.Write("to be removed");
+    Preferences::SetInt("coins", 20);
+    Preferences::Save();
+    {
+        const PlayerFile::Step step;
+        Preferences::SetInt("coins", 5);
+        Preferences::Save();
+        note.Write("the new note");
+        gone.Remove();
+        {
+            const PlayerFile::Step inner;
+            other.Write("{}");
+        }
+        EXPECT_EQ(note.Load([](const std::string& text) { return text; }), "the new note");
+        EXPECT_FALSE(gone.Exists());
+        EXPECT_EQ(ReadFile(note.Path()), "the old note") << "nothing is written before the step closes";
+        EXPECT_FALSE(fs::exists(other.Path()));
+        EXPECT_THAT(ReadFile(data.Path() / "prefs.json"), Optional(HasSubstr("20")));
+    }
+    EXPECT_EQ(ReadFile(note.Path()), "the new note");
+    EXPECT_EQ(ReadFile(data.Path() / "note.txt.good"), "the new note");
+    EXPECT_EQ(ReadFile(other.Path()), "{}");
+    EXPECT_FALSE(gone.Exists());
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    EXPECT_FALSE(fs::exists(data.Path() / "Step.journal"));
+}
+
+TEST_F(Storage, AJournalThatAKillLeftIsFinishedAtTheNextStartAndADamagedOneChangesNothing) {
+    const PlayerFile note("note.txt"), gone("gone.txt");
+    note.Write("the old note");
+    gone.Write("to be removed");
+    data.Write("Step.journal", Journal::Write({{"note.txt", "the new note\n"}, {"gone.txt", std::nullopt}}));
+    PlayerFile::FinishStep();
+    EXPECT_EQ(ReadFile(note.Path()), "the new note\n");
+    EXPECT_EQ(ReadFile(data.Path() / "note.txt.good"), "the new note\n");
+    EXPECT_FALSE(gone.Exists());
+    EXPECT_FALSE(fs::exists(data.Path() / "Step.journal"));
+
+    const std::string whole = Journal::Write({{"note.txt", "a newer note"}, {"other.txt", "x"}});
+    for (const std::string& damaged :
+         {whole.substr(0, whole.size() - 2), whole.substr(0, 20),
+          std::string("step\nwrite 999 note.txt\nx\nend\n"),
+          Journal::Write({{"../outside.txt", "x"}, {"note.txt", "a newer note"}})}) {
+        SCOPED_TRACE(damaged);
+        data.Write("Step.journal", damaged);
+        PlayerFile::FinishStep();
+        EXPECT_EQ(ReadFile(note.Path()), "the new note\n");
+        EXPECT_FALSE(fs::exists(data.Path() / "other.txt"));
+        EXPECT_EQ(ReadFile(data.Path() / "Step.journal.damaged"), damaged);
+    }
+}
+
+TEST_F(Storage, AStepThatCannotBeWrittenIsMadeAgainWithWhatWasWrittenAfterIt) {
+    const PlayerFile note("note.txt"), other("other.txt");
+    {
+        const FullDisk full;
+        {
+            const PlayerFile::Step step;
+            note.Write("the step's note");
+            other.Write("the step's other");
+        }
+        EXPECT_FALSE(note.Write("a later note"));
+        EXPECT_EQ(note.Load([](const std::string& text) { return text; }), "a later note");
+    }
+    EXPECT_THAT(PlayerFile::FailedWrites(), ElementsAre("note.txt", "other.txt"));
+    EXPECT_TRUE(PlayerFile::WriteAgain());
+    EXPECT_EQ(ReadFile(note.Path()), "a later note");
+    EXPECT_EQ(ReadFile(other.Path()), "the step's other");
+    EXPECT_FALSE(fs::exists(data.Path() / "Step.journal"));
 }
 
 TEST_F(Storage, TheTemporaryFileIsMadeAnewAndNoLinkIsWrittenThrough) {
