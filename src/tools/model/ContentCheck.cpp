@@ -28,10 +28,6 @@ public:
         Parser::ReadXMLBook();
     }
 
-    /// What the game's own readers reported on the way, each naming its place.
-    static void ReportFaults(ContentReport& report) {
-        for (const std::string& fault : engine::Faults::Take()) report.Add("", 0, fault);
-    }
     CheckedStory(const CheckedStory&) = delete;
     ~CheckedStory() {
         GlobalVariables::storyBook.reset();
@@ -56,19 +52,23 @@ void CheckStory(const XmlElement& index, ContentReport& report) {
 
 }  // namespace
 
-std::vector<ContentMistake> CheckContent() {
+std::vector<ContentMistake> CheckContent(const BuildCheck& build) {
     ContentReport report;
-    try {
-        const XmlElement index = engine::LoadXml(GlobalVariables::XmlPath("StoryBook"));
-        const CheckedStory story;
-        CheckedStory::ReportFaults(report);
-        CheckStory(index, report);
-        CheckedStory::ReportFaults(report);
-    } catch (const engine::Fault& fault) {
-        report.Add("XML/StoryBook.xml", 0, fault.what());
+    {
+        const LoggedMistakes logged(report);
+        try {
+            const XmlElement index = engine::LoadXml(GlobalVariables::XmlPath("StoryBook"));
+            const CheckedStory story;
+            CheckStory(index, report);
+            if (build) build(report);
+        } catch (const engine::Fault& fault) {
+            report.Add("XML/StoryBook.xml", 0, fault.what());
+        }
+        ContentChecks::CheckTranslations(report);
+        ContentChecks::CheckInterfaceTexts(report);
     }
-    ContentChecks::CheckTranslations(report);
-    ContentChecks::CheckInterfaceTexts(report);
+    // The engine logged them as it caught them.
+    engine::Faults::Take();
     return report.Mistakes();
 }
 

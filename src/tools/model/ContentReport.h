@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/core/Xml.h"
 #include "tools/model/ContentCheck.h"
 
@@ -19,11 +20,25 @@ public:
     /// it.
     bool Concerns(std::string_view scene) const { return scenes.contains(std::string(scene)); }
 
+    /// A line that a reader, a builder or an action logged: at the place that it names in front, or else at
+    /// the place that the log was told of.
+    void AddLogged(std::string_view text, std::string_view place);
+
     std::vector<ContentMistake> Mistakes() const;
 
 private:
     std::vector<ContentMistake> mistakes;
     std::set<std::string> scenes;
+};
+
+/// While it lives, every warning and error of the log, and every fault that the engine catches, is a mistake
+/// of the report. Lines that the check reads on purpose are its own.
+class LoggedMistakes {
+public:
+    explicit LoggedMistakes(ContentReport& report);
+
+private:
+    engine::Log::Subscription subscription;
 };
 
 /// The path of a resource under the resource folders, without the project's name in front.

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "chat_content/model/ChatFile.h"
+#include "engine/core/Strings.h"
 #include "story/model/Choices.h"
 #include "story/model/SceneFile.h"
 #include "story/model/StoryPaths.h"
@@ -60,7 +61,9 @@ void PlayBranch(const ChatData& branch, Endings& endings) {
     for (const Chat& message : branch.chat) {
         std::vector<ActionStory> actions;
         for (const std::string& written : message.actions) {
-            if (!written.empty()) actions.emplace_back(written);
+            // Only those with parameters can branch or finish, and the chat's own, such as "ChoiceQuest", have
+            // none.
+            if (engine::Contains(written, "_")) actions.emplace_back(written);
         }
         Apply(actions, endings);
         if (!message.IsQuestion()) continue;

@@ -1,0 +1,116 @@
+#include "tools/content/StageCheck.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Fault.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/TemplateExpansion.h"
+#include "engine/scene/World.h"
+#include "stage/builder/ChapterHolder.h"
+#include "story/StorySprites.h"
+#include "story/model/StoryPaths.h"
+#include "story/model/Choices.h"
+#include "story/model/SceneFile.h"
+#include "story/model/StoryState.h"
+#include "tools/model/ContentReport.h"
+#include "tools/model/StageRecords.h"
+
+namespace quenby {
+namespace {
+
+using engine::Object;
+using Roots = std::vector<std::unique_ptr<Object>>;
+
+/// A scene's stage, as the scene builder would put it together, on a holder that goes with the stage.
+void BuildRecord(const SceneContainer::Scene& record, Object& holder) {
+    std::vector<const SceneContainer::Template*> parts{&record.backgroundObject};
+    if (record.hasProlog) parts.push_back(&record.prologObject);
+    for (std::size_t i = 0; i < record.selectedCanvasActors.size() && i < record.canvasActorObjects.size(); ++i)
+        parts.push_back(&record.canvasActorObjects[i]);
+    if (record.hasMoments) {
+        for (const SceneContainer::Moment& moment : record.selectedMoments) parts.push_back(&moment.momentObject);
+    }
+    for (const SceneContainer::Actor& actor : record.actors) parts.push_back(&actor.actorObject);
+    for (const SceneContainer::Template* part : parts) {
+        if (!*part) throw engine::Fault("the record lacks one of what it names");
+        engine::BuildObject((*part)->Element(), &holder);
+    }
+}
+
+/// The face of each speaker who is a picture, and each prop that a line holds out, as the stage looks them up.
+void CheckLines(const StoryScene& scene, const SceneContainer::Scene& record) {
+    const auto check = [&](const Line& line) {
+        const engine::Log::At at(line.place.ToString());
+        const auto actor = GlobalVariables::Book().GetActorData(line.actor);
+        if (actor && !actor->isSkeletal && !actor->texture.empty() && record.FindActor(line.actor))
+            GlobalVariables::GetSpriteEmotion(GlobalEnum::NameOf(line.emotion), *actor, line.place);
+        for (const ActionStory& action : line.actions) {
+            if (action.function != "ShowItem" || action.listParameter.empty()) continue;
+            const std::string prop = "ShowItem_" + action.listParameter.front();
+            const auto holds = [&](const SceneContainer::Template& shown) { return shown && shown->Name() == prop; };
+            if (std::ranges::none_of(record.canvasActorObjects, holds)) {
+                engine::Log::Error(fmt::format("{}: the stage of {} holds no {}, so nothing would be held out",
+                                               line.place.ToString(), scene.nameScene, prop));
+            }
+        }
+    };
+    for (const auto& item : scene.listStoryItems) {
+        if (const auto run = std::dynamic_pointer_cast<StoryLine>(item)) {
+            for (const auto& line : run->listLines) check(*line);
+        } else if (const auto choice = std::dynamic_pointer_cast<Choices>(item)) {
+            check(*choice->question);
+            for (const auto& response : choice->listResponses) {
+                for (const auto& line : response->listLines) check(*line);
+            }
+        }
+    }
+}
+
+void CheckChapterStage(const StoryChapter& chapter, int number, ContentReport& report) {
+    const std::string path = fmt::format("Stages/{}", number);
+    if (!engine::Resources::Find(path + ".xml")) return;
+    const std::optional<StageRecords> places = ReadStageRecords(number, report);
+    const engine::Log::At inFile(path + ".xml");
+    try {
+        const Roots roots = engine::BuildScreen(engine::LoadExpanded(path));
+        for (const auto& root : roots) {
+            for (const engine::Ref<ChapterHolder>& holder : root->GetComponentsInChildren<ChapterHolder>()) {
+                if (!holder->chapter) continue;
+                for (const SceneContainer::Scene& record : holder->chapter->scenes) {
+                    const auto place = places ? places->find(record.name) : StageRecords::const_iterator();
+                    const engine::Log::At at(places && place != places->end() ? place->second.place.ToString()
+                                                                               : path + ".xml");
+                    try {
+                        BuildRecord(record, *root);
+                    } catch (const engine::Fault& fault) {
+                        engine::Log::Error(fault.what());
+                    }
+                    const int index = chapter.IndexOfScene(record.name);
+                    if (index >= std::ssize(chapter.listStoryScene)) continue;
+                    StoryScene& scene = *chapter.listStoryScene[index];
+                    if (scene.IsBlog() || GlobalVariables::IsChatScene(scene.nameChapter, scene.nameScene))
+                        continue;
+                    Parser::ReadXMLScene(scene);
+                    CheckLines(scene, record);
+                }
+            }
+        }
+    } catch (const engine::Fault& fault) {
+        engine::Log::Error(fault.what());
+    }
+}
+
+}  // namespace
+
+void CheckStages(ContentReport& report) {
+    const auto& chapters = GlobalVariables::Book().listChapter;
+    for (std::size_t position = 0; position < chapters.size(); ++position) {
+        if (chapters[position]->state == ChapterStatus::Promotion) continue;
+        CheckChapterStage(*chapters[position], static_cast<int>(position) + 1, report);
+    }
+    engine::World::EndFrame();
+}
+
+}  // namespace quenby
