@@ -48,6 +48,7 @@ void CheckStory(const XmlElement& index, ContentReport& report) {
         ContentChecks::CheckChapter(chapter, static_cast<int>(position), *entries[position], report);
     }
     ContentChecks::CheckRoutes(index, report);
+    ContentChecks::CheckIndex(index, report);
 }
 
 }  // namespace

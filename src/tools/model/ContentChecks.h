@@ -15,6 +15,11 @@ void CheckChapter(const StoryChapter& chapter, int position, const engine::XmlEl
 /// Every route through each chapter ends with the chapter finished. The story must be loaded.
 void CheckRoutes(const engine::XmlElement& index, ContentReport& report);
 void CheckInterfaceTexts(ContentReport& report);
+/// Each scene is listed once, and each chapter of the story has its blog file, its scenes in the voice
+/// download's map and its covers in the menus' lists.
+void CheckIndex(const engine::XmlElement& index, ContentReport& report);
+/// The text of a file is UTF-8.
+void CheckText(const std::string& file, std::string_view text, ContentReport& report);
 /// Each translated scene file and chat keeps the structure and the commands of the English.
 void CheckTranslations(ContentReport& report);
 /// The chat's messages name lines of its text file in each language, and use every line.

@@ -5,6 +5,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Unicode.h"
 #include "stage/model/StoryCommands.h"
 #include "story/model/NextSceneRules.h"
 #include "story/model/SceneFile.h"
@@ -34,9 +35,8 @@ std::string Listed(GlobalEnum::Names names) {
     return fmt::to_string(fmt::join(names, ", "));
 }
 
-/// The command of that name that is spelt most alike, when one is near enough to be meant.
-std::optional<std::string_view> NearestCommand(std::string_view name) {
-    const auto distance = [](std::string_view a, std::string_view b) {
+std::size_t Distance(std::string_view a, std::string_view b) {
+    {
         std::vector<std::size_t> row(b.size() + 1);
         for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
         for (std::size_t i = 1; i <= a.size(); ++i) {
@@ -49,11 +49,26 @@ std::optional<std::string_view> NearestCommand(std::string_view name) {
             }
         }
         return row[b.size()];
-    };
+    }
+}
+
+/// The command of that name that is spelt most alike, when one is near enough to be meant.
+std::optional<std::string_view> NearestCommand(std::string_view name) {
     const auto nearest = std::ranges::min_element(
-        StoryCommands(), {}, [&](const StoryCommand& command) { return distance(name, command.name); });
-    if (distance(name, nearest->name) > 2) return std::nullopt;
+        StoryCommands(), {}, [&](const StoryCommand& command) { return Distance(name, command.name); });
+    if (Distance(name, nearest->name) > 2) return std::nullopt;
     return nearest->name;
+}
+
+/// " (is \"NAME\" meant?)" for the known name nearest to the written one, when it is near enough.
+std::string Nearest(std::string_view name, const std::vector<std::string_view>& known) {
+    const auto nearest = std::ranges::min_element(known, {}, [&](std::string_view other) {
+        return Distance(engine::Unicode::ToLower(name), engine::Unicode::ToLower(other));
+    });
+    if (nearest == known.end() ||
+        Distance(engine::Unicode::ToLower(name), engine::Unicode::ToLower(*nearest)) > 3)
+        return "";
+    return fmt::format(" (is \"{}\" meant?)", *nearest);
 }
 
 void CheckNextScene(const SceneCheck& check, const ActionStory& action) {
@@ -110,7 +125,57 @@ void CheckSpeaker(const SceneCheck& check, const XmlElement& line) {
     }
 }
 
+/// The words of a line, a question or an answer: some, and a thought closed.
+void CheckWords(const SceneCheck& check, const XmlElement& element) {
+    const std::string_view text = engine::Trim(element.text);
+    if (text.empty()) return check.Add(element.place, fmt::format("the <{}> has no text", element.name));
+    if (std::ranges::count(text, '#') % 2 == 1) {
+        check.Add(element.place,
+                  "a thought is not closed: the text has an odd number of \"#\", so it would show them as written");
+    }
+}
+
+/// The names that the scene reader reads, by element; any other is a writer's slip that it passes over.
+struct SceneNames {
+    std::string_view element;
+    std::vector<std::string_view> attributes;
+};
+
+const std::vector<SceneNames>& KnownSceneNames() {
+    static const std::vector<SceneNames> names{
+        {"scene", {}},
+        {"storyItem", {"type", "index"}},
+        {"line", {"actor", "emotion", "action"}},
+        {"question", {"actor", "emotion", "action"}},
+        {"answer", {"idResponse", "action"}},
+    };
+    return names;
+}
+
+std::string Nearest(std::string_view name, const std::vector<std::string_view>& known);
+
+void CheckNames(const SceneCheck& check, const XmlElement& element) {
+    const std::vector<SceneNames>& names = KnownSceneNames();
+    const auto entry = std::ranges::find(names, element.name, &SceneNames::element);
+    if (entry == names.end()) {
+        std::vector<std::string_view> known;
+        for (const SceneNames& each : names) known.push_back(each.element);
+        return check.Add(element.place, fmt::format("<{}> is no element of a scene file, so it would be left "
+                                                    "out{}",
+                                                    element.name, Nearest(element.name, known)));
+    }
+    for (const engine::XmlAttribute& attribute : element.attributes) {
+        if (std::ranges::count(entry->attributes, attribute.name) > 0) continue;
+        return check.Add(attribute.place,
+                         fmt::format("{}=\"{}\" is no attribute of <{}>, so it would be left out{}", attribute.name,
+                                     attribute.value, element.name,
+                                     Nearest(attribute.name, entry->attributes)));
+    }
+    for (const XmlElement& child : element.children) CheckNames(check, child);
+}
+
 void CheckLine(const SceneCheck& check, const XmlElement& line) {
+    CheckWords(check, line);
     CheckSpeaker(check, line);
     const engine::XmlAttribute* emotion = line.FindAttribute("emotion");
     if (!emotion) {
@@ -137,7 +202,23 @@ void CheckChoice(const SceneCheck& check, const XmlElement& item) {
             check.Add(response->place,
                       "the response has no index=\"N\", so the rest of the scene would be left out");
     }
-    for (const XmlElement* answer : item.Children("answer")) {
+    const std::vector<const XmlElement*> answers = item.Children("answer");
+    if (answers.empty()) check.Add(item.place, "the choice has no <answer>, so the player could not go on");
+    if (const XmlElement* question = item.FindChild("question")) {
+        for (const std::string& written : engine::Split(question->AttributeOr("action", ""), '#')) {
+            if (!written.starts_with("ChoiceBuy_")) continue;
+            const ActionStory action(written, question->place);
+            const auto answer = action.function == "ChoiceBuy" && !action.listParameter.empty()
+                                    ? engine::TryParseInt(action.listParameter.front())
+                                    : std::nullopt;
+            if (answer && (*answer < 0 || *answer >= std::ssize(answers))) {
+                check.Add(question->FindAttribute("action")->place,
+                          fmt::format("{}: the choice has no answer {}: it has {}, counted from 0", written,
+                                      *answer, answers.size()));
+            }
+        }
+    }
+    for (const XmlElement* answer : answers) {
         const auto response = engine::TryParseInt(answer->AttributeOr("idResponse", ""));
         if (!response) {
             check.Add(answer->place,
@@ -178,7 +259,10 @@ void CheckItem(const SceneCheck& check, const XmlElement& item) {
     for (const XmlElement* line : item.Children("line")) CheckLine(check, *line);
     for (const XmlElement* question : item.Children("question")) CheckLine(check, *question);
     if (type && IsChoice(*type)) CheckChoice(check, item);
-    for (const XmlElement* answer : item.Children("answer")) CheckCommands(check, *answer);
+    for (const XmlElement* answer : item.Children("answer")) {
+        CheckWords(check, *answer);
+        CheckCommands(check, *answer);
+    }
     for (const XmlElement* response : item.Children("storyItem")) {
         for (const XmlElement* line : response->Children("line")) CheckLine(check, *line);
     }
@@ -186,7 +270,13 @@ void CheckItem(const SceneCheck& check, const XmlElement& item) {
 
 void CheckSceneFile(const SceneCheck& check, const std::string& path) {
     try {
+        if (const auto text = engine::Resources::LoadText(path)) CheckText(path + ".xml", *text, check.report);
         const XmlElement root = engine::LoadXml(path);
+        if (root.Children("storyItem").empty()) {
+            check.Add(root.place, fmt::format("the scene has no <storyItem>, so {} could not be played",
+                                              check.scene.nameScene));
+        }
+        CheckNames(check, root);
         for (const XmlElement* item : root.Children("storyItem")) CheckItem(check, *item);
     } catch (const engine::Fault& fault) {
         check.report.Add(path + ".xml", 0, fault.what(), check.scene.nameScene);

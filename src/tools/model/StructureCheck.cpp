@@ -1,0 +1,125 @@
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Unicode.h"
+#include "story/model/Project.h"
+#include "story/model/StoryPaths.h"
+#include "story/model/StoryState.h"
+#include "tools/model/ContentChecks.h"
+
+namespace quenby::ContentChecks {
+namespace {
+
+using engine::XmlElement;
+
+/// The menus' lists of the chapters' covers, one sprite a chapter in the index's order.
+constexpr struct {
+    std::string_view file, picture;
+} coverLists[] = {
+    {"Templates/Menus/ChapterPreview", "Texture/Chapters/chapter_preview_{}.svg"},
+    {"Templates/Menus/Chapters", "the sprite chapter_{} of Texture/Chapters/Thumbnails.svg"},
+};
+
+/// The first line of the text that is not UTF-8, when there is one.
+std::optional<int> FirstLineNotUtf8(std::string_view text) {
+    const std::vector<std::string> lines = engine::Split(text, '\n');
+    const std::u32string_view replacement = U"\uFFFD";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool replaced = engine::Unicode::Decode(lines[i]).find(replacement) != std::u32string::npos;
+        if (replaced && !engine::Contains(lines[i], "\xEF\xBF\xBD")) return static_cast<int>(i) + 1;
+    }
+    return std::nullopt;
+}
+
+void CheckPathMap(const std::vector<std::pair<const StoryChapter*, const XmlElement*>>& chapters,
+                  ContentReport& report) {
+    const std::string file = GlobalVariables::XmlPath("Paths");
+    if (!engine::Resources::FindText(file)) return;
+    const XmlElement paths = engine::LoadXml(file);
+    for (const auto& [chapter, entry] : chapters) {
+        const XmlElement* listed = nullptr;
+        for (const XmlElement* element : paths.Children("chapter")) {
+            if (element->AttributeOr("id", "") == chapter->name) listed = element;
+        }
+        for (const auto& scene : chapter->listStoryScene) {
+            if (scene->IsBlog() || GlobalVariables::IsChatScene(scene->nameChapter, scene->nameScene)) continue;
+            const bool has = listed && std::ranges::any_of(listed->Children("scene"), [&](const XmlElement* element) {
+                return element->AttributeOr("id", "") == scene->nameScene;
+            });
+            if (has) continue;
+            report.Add(EntryOf(*entry, scene->nameScene).place,
+                       fmt::format("{} is not in the voice download's map: XML/Paths.xml needs <scene id=\"{}\"/> "
+                                   "in its <chapter id=\"{}\">",
+                                   scene->nameScene, scene->nameScene, chapter->name));
+        }
+    }
+}
+
+void CheckCovers(std::size_t count, const XmlElement& index, ContentReport& report) {
+    for (const auto& list : coverLists) {
+        const std::string path = GlobalVariables::projectName + "/" + std::string(list.file);
+        if (!engine::Resources::FindText(path)) continue;
+        const XmlElement root = engine::LoadXml(path);
+        std::vector<const XmlElement*> pending{&root};
+        while (!pending.empty()) {
+            const XmlElement& element = *pending.back();
+            pending.pop_back();
+            for (const XmlElement& child : element.children) pending.push_back(&child);
+            const engine::XmlAttribute* sprites = element.FindAttribute("spriteChapterThumb");
+            if (!sprites) continue;
+            const std::size_t listed = engine::Split(sprites->value, ',').size();
+            if (listed >= count) continue;
+            const std::vector<const XmlElement*> entries = index.Children("chapter");
+            report.Add(entries.at(listed)->place,
+                       fmt::format("chapter {} has no cover: {} lists {} covers, and needs {}", listed + 1,
+                                   ResourceName(sprites->place.ToString()),
+                                   listed, fmt::format(fmt::runtime(list.picture), listed + 1)));
+        }
+    }
+}
+
+}  // namespace
+
+void CheckIndex(const XmlElement& index, ContentReport& report) {
+    std::map<std::string, const XmlElement*, std::less<>> first;
+    std::vector<std::pair<const StoryChapter*, const XmlElement*>> stories;
+    const auto& chapters = GlobalVariables::Book().listChapter;
+    const std::vector<const XmlElement*> entries = index.Children("chapter");
+    std::size_t covered = 0;
+    for (std::size_t position = 0; position < entries.size() && position < chapters.size(); ++position) {
+        const StoryChapter& chapter = *chapters[position];
+        if (chapter.state == ChapterStatus::Promotion) continue;
+        covered = position + 1;
+        if (chapter.state == ChapterStatus::End) continue;
+        stories.emplace_back(&chapter, entries[position]);
+        for (const XmlElement* scene : entries[position]->Children("scene")) {
+            const std::string name = scene->AttributeOr("name", "");
+            const auto [earlier, isNew] = first.try_emplace(name, scene);
+            if (isNew) continue;
+            report.Add(scene->place, fmt::format("{} is listed already, at line {}: the game plays only that one",
+                                                 name, earlier->second->place.line));
+        }
+        const std::string blog = SceneFilePath(chapter.name, "Blog_" + chapter.name, "_usa");
+        if (!engine::Resources::FindText(blog)) {
+            report.Add(entries[position]->place, fmt::format("chapter {} has no blog file: {}.xml is missing",
+                                                             chapter.name, ResourceName(blog)));
+        }
+    }
+    CheckPathMap(stories, report);
+    CheckCovers(covered, index, report);
+}
+
+void CheckText(const std::string& file, std::string_view text, ContentReport& report) {
+    if (const auto line = FirstLineNotUtf8(text)) {
+        const bool saysUtf8 = engine::Contains(engine::Unicode::ToLower(text.substr(0, 100)), "utf-8");
+        report.Add(file, *line,
+                   fmt::format("this line is not UTF-8{}, so the game would show its letters wrongly: save the "
+                               "file as UTF-8",
+                               saysUtf8 ? ", though the file says it is" : ""));
+    }
+}
+
+}  // namespace quenby::ContentChecks
