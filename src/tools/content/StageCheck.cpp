@@ -10,9 +10,9 @@
 #include "engine/scene/World.h"
 #include "stage/builder/ChapterHolder.h"
 #include "story/StorySprites.h"
-#include "story/model/StoryPaths.h"
 #include "story/model/Choices.h"
 #include "story/model/SceneFile.h"
+#include "story/model/StoryPaths.h"
 #include "story/model/StoryState.h"
 #include "tools/model/ContentReport.h"
 #include "tools/model/StageRecords.h"
@@ -27,10 +27,12 @@ using Roots = std::vector<std::unique_ptr<Object>>;
 void BuildRecord(const SceneContainer::Scene& record, Object& holder) {
     std::vector<const SceneContainer::Template*> parts{&record.backgroundObject};
     if (record.hasProlog) parts.push_back(&record.prologObject);
-    for (std::size_t i = 0; i < record.selectedCanvasActors.size() && i < record.canvasActorObjects.size(); ++i)
+    for (std::size_t i = 0; i < record.selectedCanvasActors.size() && i < record.canvasActorObjects.size();
+         ++i)
         parts.push_back(&record.canvasActorObjects[i]);
     if (record.hasMoments) {
-        for (const SceneContainer::Moment& moment : record.selectedMoments) parts.push_back(&moment.momentObject);
+        for (const SceneContainer::Moment& moment : record.selectedMoments)
+            parts.push_back(&moment.momentObject);
     }
     for (const SceneContainer::Actor& actor : record.actors) parts.push_back(&actor.actorObject);
     for (const SceneContainer::Template* part : parts) {
@@ -39,7 +41,8 @@ void BuildRecord(const SceneContainer::Scene& record, Object& holder) {
     }
 }
 
-/// The face of each speaker who is a picture, and each prop that a line holds out, as the stage looks them up.
+/// The face of each speaker who is a picture, and each prop that a line holds out, as the stage looks them
+/// up.
 void CheckLines(const StoryScene& scene, const SceneContainer::Scene& record) {
     const auto check = [&](const Line& line) {
         const engine::Log::At at(line.place.ToString());
@@ -49,10 +52,13 @@ void CheckLines(const StoryScene& scene, const SceneContainer::Scene& record) {
         for (const ActionStory& action : line.actions) {
             if (action.function != "ShowItem" || action.listParameter.empty()) continue;
             const std::string prop = "ShowItem_" + action.listParameter.front();
-            const auto holds = [&](const SceneContainer::Template& shown) { return shown && shown->Name() == prop; };
+            const auto holds = [&](const SceneContainer::Template& shown) {
+                return shown && shown->Name() == prop;
+            };
             if (std::ranges::none_of(record.canvasActorObjects, holds)) {
-                engine::Log::Error(fmt::format("{}: the stage of {} holds no {}, so nothing would be held out",
-                                               line.place.ToString(), scene.nameScene, prop));
+                engine::Log::Error(
+                    fmt::format("{}: the stage of {} holds no {}, so nothing would be held out",
+                                line.place.ToString(), scene.nameScene, prop));
             }
         }
     };
@@ -81,7 +87,7 @@ void CheckChapterStage(const StoryChapter& chapter, int number, ContentReport& r
                 for (const SceneContainer::Scene& record : holder->chapter->scenes) {
                     const auto place = places ? places->find(record.name) : StageRecords::const_iterator();
                     const engine::Log::At at(places && place != places->end() ? place->second.place.ToString()
-                                                                               : path + ".xml");
+                                                                              : path + ".xml");
                     try {
                         BuildRecord(record, *root);
                     } catch (const engine::Fault& fault) {

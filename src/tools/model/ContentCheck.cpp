@@ -47,8 +47,8 @@ void CheckStory(const XmlElement& index, ContentReport& report) {
         if (chapter.state == ChapterStatus::Promotion) continue;
         ContentChecks::CheckChapter(chapter, static_cast<int>(position), *entries[position], report);
     }
-    ContentChecks::CheckRoutes(index, report);
     ContentChecks::CheckIndex(index, report);
+    ContentChecks::CheckRoutes(index, report);
 }
 
 }  // namespace

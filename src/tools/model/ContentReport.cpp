@@ -26,7 +26,8 @@ std::optional<NamedPlace> PlaceIn(std::string_view text) {
         std::size_t end = at + extension.size();
         const std::size_t digits = text.find_first_not_of("0123456789", end);
         const auto line = engine::TryParseInt(text.substr(end, digits - end));
-        NamedPlace place{std::string(text.substr(start, at + extension.size() - 1 - start)), line.value_or(0)};
+        NamedPlace place{std::string(text.substr(start, at + extension.size() - 1 - start)),
+                         line.value_or(0)};
         end = line ? digits : end;
         if (text.substr(end).starts_with(": ") && text.substr(0, start).find('(') == std::string_view::npos)
             place.rest = end + 2;
@@ -54,12 +55,24 @@ void ContentReport::Add(engine::Place place, std::string message, std::string_vi
 }
 
 void ContentReport::Add(std::string file, int line, std::string message, std::string_view scene) {
-    ContentMistake mistake{ResourceName(file), line, std::move(message)};
-    const auto same = [&](const ContentMistake& other) {
-        return other.file == mistake.file && other.line == mistake.line && other.message == mistake.message;
-    };
-    if (std::ranges::none_of(mistakes, same)) mistakes.push_back(std::move(mistake));
+    Keep(ContentMistake{ResourceName(file), line, std::move(message)}, false);
     if (!scene.empty()) scenes.emplace(scene);
+}
+
+/// One mistake at a place: the check's own words go before what a reader logged there, and what follows at
+/// the same line would only repeat it.
+void ContentReport::Keep(ContentMistake mistake, bool isLogged) {
+    const auto here = std::ranges::find_if(mistakes, [&](const ContentMistake& other) {
+        return other.file == mistake.file && other.line == mistake.line &&
+               (mistake.line > 0 || other.message == mistake.message);
+    });
+    if (here == mistakes.end()) {
+        mistakes.push_back(std::move(mistake));
+        logged.push_back(isLogged);
+    } else if (!isLogged && logged[here - mistakes.begin()]) {
+        *here = std::move(mistake);
+        logged[here - mistakes.begin()] = false;
+    }
 }
 
 void ContentReport::AddLogged(std::string_view text, std::string_view place) {
@@ -69,11 +82,7 @@ void ContentReport::AddLogged(std::string_view text, std::string_view place) {
     } else if (const auto given = PlaceIn(std::string(place) + ": ")) {
         at = NamedPlace{given->file, given->line};
     }
-    // What follows from a mistake that is reported already would only repeat it.
-    const std::string file = ResourceName(at.file);
-    const auto here = [&](const ContentMistake& other) { return other.file == file && other.line == at.line; };
-    if (std::ranges::any_of(mistakes, here)) return;
-    Add(file, at.line, std::string(text.substr(at.rest)));
+    Keep(ContentMistake{ResourceName(at.file), at.line, std::string(text.substr(at.rest))}, true);
 }
 
 LoggedMistakes::LoggedMistakes(ContentReport& report)

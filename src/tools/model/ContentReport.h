@@ -27,7 +27,11 @@ public:
     std::vector<ContentMistake> Mistakes() const;
 
 private:
+    void Keep(ContentMistake mistake, bool isLogged);
+
     std::vector<ContentMistake> mistakes;
+    /// Whether each of `mistakes` is a line of the log.
+    std::vector<bool> logged;
     std::set<std::string> scenes;
 };
 

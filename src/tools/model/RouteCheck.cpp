@@ -61,8 +61,8 @@ void PlayBranch(const ChatData& branch, Endings& endings) {
     for (const Chat& message : branch.chat) {
         std::vector<ActionStory> actions;
         for (const std::string& written : message.actions) {
-            // Only those with parameters can branch or finish, and the chat's own, such as "ChoiceQuest", have
-            // none.
+            // Only those with parameters can branch or finish, and the chat's own, such as "ChoiceQuest",
+            // have none.
             if (engine::Contains(written, "_")) actions.emplace_back(written);
         }
         Apply(actions, endings);

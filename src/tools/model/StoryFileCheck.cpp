@@ -130,8 +130,9 @@ void CheckWords(const SceneCheck& check, const XmlElement& element) {
     const std::string_view text = engine::Trim(element.text);
     if (text.empty()) return check.Add(element.place, fmt::format("the <{}> has no text", element.name));
     if (std::ranges::count(text, '#') % 2 == 1) {
-        check.Add(element.place,
-                  "a thought is not closed: the text has an odd number of \"#\", so it would show them as written");
+        check.Add(
+            element.place,
+            "a thought is not closed: the text has an odd number of \"#\", so it would show them as written");
     }
 }
 
@@ -166,10 +167,10 @@ void CheckNames(const SceneCheck& check, const XmlElement& element) {
     }
     for (const engine::XmlAttribute& attribute : element.attributes) {
         if (std::ranges::count(entry->attributes, attribute.name) > 0) continue;
-        return check.Add(attribute.place,
-                         fmt::format("{}=\"{}\" is no attribute of <{}>, so it would be left out{}", attribute.name,
-                                     attribute.value, element.name,
-                                     Nearest(attribute.name, entry->attributes)));
+        return check.Add(
+            attribute.place,
+            fmt::format("{}=\"{}\" is no attribute of <{}>, so it would be left out{}", attribute.name,
+                        attribute.value, element.name, Nearest(attribute.name, entry->attributes)));
     }
     for (const XmlElement& child : element.children) CheckNames(check, child);
 }
@@ -211,7 +212,7 @@ void CheckChoice(const SceneCheck& check, const XmlElement& item) {
             const auto answer = action.function == "ChoiceBuy" && !action.listParameter.empty()
                                     ? engine::TryParseInt(action.listParameter.front())
                                     : std::nullopt;
-            if (answer && (*answer < 0 || *answer >= std::ssize(answers))) {
+            if (answer && !answers.empty() && (*answer < 0 || *answer >= std::ssize(answers))) {
                 check.Add(question->FindAttribute("action")->place,
                           fmt::format("{}: the choice has no answer {}: it has {}, counted from 0", written,
                                       *answer, answers.size()));
@@ -270,7 +271,8 @@ void CheckItem(const SceneCheck& check, const XmlElement& item) {
 
 void CheckSceneFile(const SceneCheck& check, const std::string& path) {
     try {
-        if (const auto text = engine::Resources::LoadText(path)) CheckText(path + ".xml", *text, check.report);
+        if (const auto text = engine::Resources::LoadText(path))
+            CheckText(path + ".xml", *text, check.report);
         const XmlElement root = engine::LoadXml(path);
         if (root.Children("storyItem").empty()) {
             check.Add(root.place, fmt::format("the scene has no <storyItem>, so {} could not be played",

@@ -44,16 +44,25 @@ void CheckPathMap(const std::vector<std::pair<const StoryChapter*, const XmlElem
         for (const XmlElement* element : paths.Children("chapter")) {
             if (element->AttributeOr("id", "") == chapter->name) listed = element;
         }
+        if (!listed) {
+            report.Add(entry->place,
+                       fmt::format("chapter {} is not in the voice download's map: XML/Paths.xml "
+                                   "needs a <chapter id=\"{}\"> with its scenes",
+                                   chapter->name, chapter->name));
+            continue;
+        }
         for (const auto& scene : chapter->listStoryScene) {
-            if (scene->IsBlog() || GlobalVariables::IsChatScene(scene->nameChapter, scene->nameScene)) continue;
-            const bool has = listed && std::ranges::any_of(listed->Children("scene"), [&](const XmlElement* element) {
+            if (scene->IsBlog() || GlobalVariables::IsChatScene(scene->nameChapter, scene->nameScene))
+                continue;
+            const bool has = std::ranges::any_of(listed->Children("scene"), [&](const XmlElement* element) {
                 return element->AttributeOr("id", "") == scene->nameScene;
             });
             if (has) continue;
-            report.Add(EntryOf(*entry, scene->nameScene).place,
-                       fmt::format("{} is not in the voice download's map: XML/Paths.xml needs <scene id=\"{}\"/> "
-                                   "in its <chapter id=\"{}\">",
-                                   scene->nameScene, scene->nameScene, chapter->name));
+            report.Add(
+                EntryOf(*entry, scene->nameScene).place,
+                fmt::format("{} is not in the voice download's map: XML/Paths.xml needs <scene id=\"{}\"/> "
+                            "in its <chapter id=\"{}\">",
+                            scene->nameScene, scene->nameScene, chapter->name));
         }
     }
 }
@@ -75,8 +84,8 @@ void CheckCovers(std::size_t count, const XmlElement& index, ContentReport& repo
             const std::vector<const XmlElement*> entries = index.Children("chapter");
             report.Add(entries.at(listed)->place,
                        fmt::format("chapter {} has no cover: {} lists {} covers, and needs {}", listed + 1,
-                                   ResourceName(sprites->place.ToString()),
-                                   listed, fmt::format(fmt::runtime(list.picture), listed + 1)));
+                                   ResourceName(sprites->place.ToString()), listed,
+                                   fmt::format(fmt::runtime(list.picture), listed + 1)));
         }
     }
 }
@@ -91,6 +100,14 @@ void CheckIndex(const XmlElement& index, ContentReport& report) {
     std::size_t covered = 0;
     for (std::size_t position = 0; position < entries.size() && position < chapters.size(); ++position) {
         const StoryChapter& chapter = *chapters[position];
+        const std::string state = entries[position]->AttributeOr("state", "");
+        if (!GlobalEnum::IsMember<ChapterStatus>(state)) {
+            report.Add(entries[position]->FindAttribute("state")
+                           ? entries[position]->FindAttribute("state")->place
+                           : entries[position]->place,
+                       fmt::format("state=\"{}\" is no state of a chapter. The states are {}", state,
+                                   fmt::join(GlobalEnum::NamesOf<ChapterStatus>(), ", ")));
+        }
         if (chapter.state == ChapterStatus::Promotion) continue;
         covered = position + 1;
         if (chapter.state == ChapterStatus::End) continue;
@@ -99,8 +116,10 @@ void CheckIndex(const XmlElement& index, ContentReport& report) {
             const std::string name = scene->AttributeOr("name", "");
             const auto [earlier, isNew] = first.try_emplace(name, scene);
             if (isNew) continue;
-            report.Add(scene->place, fmt::format("{} is listed already, at line {}: the game plays only that one",
-                                                 name, earlier->second->place.line));
+            report.Add(scene->place,
+                       fmt::format("{} is listed already, at line {}: the game plays only that one", name,
+                                   earlier->second->place.line),
+                       name);
         }
         const std::string blog = SceneFilePath(chapter.name, "Blog_" + chapter.name, "_usa");
         if (!engine::Resources::FindText(blog)) {
@@ -115,10 +134,11 @@ void CheckIndex(const XmlElement& index, ContentReport& report) {
 void CheckText(const std::string& file, std::string_view text, ContentReport& report) {
     if (const auto line = FirstLineNotUtf8(text)) {
         const bool saysUtf8 = engine::Contains(engine::Unicode::ToLower(text.substr(0, 100)), "utf-8");
-        report.Add(file, *line,
-                   fmt::format("this line is not UTF-8{}, so the game would show its letters wrongly: save the "
-                               "file as UTF-8",
-                               saysUtf8 ? ", though the file says it is" : ""));
+        report.Add(
+            file, *line,
+            fmt::format("this line is not UTF-8{}, so the game would show its letters wrongly: save the "
+                        "file as UTF-8",
+                        saysUtf8 ? ", though the file says it is" : ""));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "story/model/Project.h"
 #include "support/TempFolder.h"
+#include "tools/content/StageCheck.h"
 #include "tools/model/ContentCheck.h"
 
 namespace tests {
@@ -104,6 +105,15 @@ public:
                    {"XML/4/_usa/scene_202.txt", std::string(chatLines)},
                    {"XML/4/_usa/Blog_4.xml", "<blogs/>"},
                    {"Stages/4.xml", std::string(stage)}};
+        Plant("XML/Paths.xml", "</paths>",
+              R"(<chapter id="4"><scene id="scene_200"/><scene id="scene_201"/></chapter>
+</paths>)");
+        for (const char* menu : {"Templates/Menus/ChapterPreview.xml", "Templates/Menus/Chapters.xml"}) {
+            std::string& text = Text(menu);
+            const auto end = text.find("_4\"") + 2;
+            const auto start = text.rfind("Texture/", end);
+            text.insert(end, ", " + text.substr(start, end - start - 1) + "5");
+        }
     }
 
     std::string& Text(const std::string& file) {
@@ -129,7 +139,7 @@ public:
 
     std::vector<ContentMistake> Check() const {
         for (const Planted& planted : chapter) files.Write(planted.file, planted.text);
-        return quenby::CheckContent();
+        return quenby::CheckContent(quenby::CheckStages);
     }
 
 private:
@@ -196,6 +206,85 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
              return ContentMistake{lines, 3};
          },
          "no message of XML/4/JSON/scene_202.json uses this line (\"Like a heart.\")"},
+        // What the game's readers and builders log.
+        {"a stage record naming a missing backdrop",
+         Replacing("Stages/4.xml", "Backgrounds/bookshop", "Backgrounds/bookshp"),
+         "bookshp.xml: the file is missing"},
+        {"an emotion that the picture has not",
+         Replacing("XML/1/_usa/scene_2.xml", R"(actor="Puppy" emotion="Angry")",
+                   R"(actor="Puppy" emotion="Cry")"),
+         "Puppy_Cry"},
+        {"a chapter state that is not one",
+         Replacing(index, R"(<chapter name="4" state="Lock">)", R"(<chapter name="4" state="Locked">)"),
+         "is no state of a chapter"},
+        // Names that an action looks up, and parameters that do not fit.
+        {"a misspelt prop",
+         Replacing(first, R"(emotion="Smile">A parcel)",
+                   R"(emotion="Smile" action="ShowItem_Kee_On">A parcel)"),
+         "holds no ShowItem_Kee"},
+        {"a ChoiceBuy_ for an answer that the choice has not",
+         Replacing(first, "ChoiceBuy_1_10", "ChoiceBuy_2_10"), "has no answer 2"},
+        // What plays, but not as written.
+        {"a choice without answers",
+         [&](NewChapter& t) {
+             const int line = LineOf(t.Text(first), R"(<storyItem type="Choices">)");
+             t.Plant(first, R"(<answer idResponse="0" action="NextScene_201">Sign for it.</answer>)", "");
+             t.Plant(first, R"(<answer idResponse="1" action="NextScene_201">Ask him in for tea.</answer>)",
+                     "");
+             return ContentMistake{first, line};
+         },
+         "has no <answer>"},
+        {"an empty scene",
+         [&](NewChapter& t) {
+             t.Text(second) = "<scene>\n</scene>\n";
+             return ContentMistake{second, 1};
+         },
+         "has no <storyItem>"},
+        {"a scene listed twice", Replacing(index, R"(<scene name="scene_202"/>)", R"(<scene name="scene_200"/>
+    <scene name="scene_202"/>)"),
+         "scene_200 is listed already"},
+        {"two stage records sharing a background number",
+         Replacing("Stages/4.xml", R"(<scenes name="scene_201" selectedBackground="4")",
+                   R"(<scenes name="scene_201" selectedBackground="3")"),
+         "is the number of scene_200's background"},
+        // Text that the readers take differently.
+        {"a file in Latin-1 that says UTF-8",
+         [&](NewChapter& t) {
+             t.Text(first).insert(0, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
+             return ContentMistake{first, t.Plant(first, "Two sugars.", "Two sugars, caf\xe9.")};
+         },
+         "not UTF-8, though the file says it is"},
+        {"a misspelt element", Replacing(second, "<line ", "<lines "), "is no element of a scene file"},
+        {"an attribute spelt the way a writer would correct it",
+         Replacing(first, "idResponse=\"0\"", "idresponse=\"0\""), "(is \"idResponse\" meant?)"},
+        {"a line with no text", Replacing(second, "It's a clock.", ""), "has no text"},
+        {"a thought without its closing #", Replacing(first, "#It's ticking.#", "#It's ticking."),
+         "thought is not closed"},
+        // A new chapter with one step of the authoring guide left out.
+        {"no blog file",
+         [&](NewChapter& t) {
+             t.Remove("XML/4/_usa/Blog_4.xml");
+             return ContentMistake{index, LineOf(t.Text(index), R"(<chapter name="4")")};
+         },
+         "XML/4/_usa/Blog_4.xml is missing"},
+        {"no scene file",
+         [&](NewChapter& t) {
+             t.Remove(second);
+             return ContentMistake{index, LineOf(t.Text(index), R"(<scene name="scene_201"/>)")};
+         },
+         "has no file XML/4/_usa/scene_201.xml"},
+        {"no entry in the voice download's map",
+         [&](NewChapter& t) {
+             t.Plant("XML/Paths.xml", R"(<chapter id="4">)", R"(<chapter id="40">)");
+             return ContentMistake{index, LineOf(t.Text(index), R"(<chapter name="4")")};
+         },
+         "XML/Paths.xml needs a <chapter id=\"4\">"},
+        {"no cover",
+         [&](NewChapter& t) {
+             t.Plant("Templates/Menus/ChapterPreview.xml", ", Texture/Chapters/chapter_preview_5", "");
+             return ContentMistake{index, LineOf(t.Text(index), R"(<chapter name="5")")};
+         },
+         "needs Texture/Chapters/chapter_preview_5.svg"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mistake);
