@@ -98,6 +98,8 @@ void CheckChapterStage(const StoryChapter& chapter, int number, ContentReport& r
                     StoryScene& scene = *chapter.listStoryScene[index];
                     if (scene.IsBlog() || GlobalVariables::IsChatScene(scene.nameChapter, scene.nameScene))
                         continue;
+                    // A scene whose files have mistakes is told of them already.
+                    if (report.Concerns(scene.nameScene)) continue;
                     Parser::ReadXMLScene(scene);
                     CheckLines(scene, record);
                 }

@@ -63,7 +63,7 @@ std::vector<ContentMistake> CheckContent(const BuildCheck& build) {
             CheckStory(index, report);
             if (build) build(report);
         } catch (const engine::Fault& fault) {
-            report.Add("XML/StoryBook.xml", 0, fault.what());
+            report.AddFault(fault.what(), "XML/StoryBook.xml");
         }
         ContentChecks::CheckTranslations(report);
         ContentChecks::CheckInterfaceTexts(report);

@@ -19,16 +19,19 @@ struct NamedPlace {
 };
 
 std::optional<NamedPlace> PlaceIn(std::string_view text) {
-    for (const std::string_view extension : {".xml:", ".json:", ".txt:", ".svg:", ".abc:", ".sox:"}) {
+    for (const std::string_view extension : {".xml", ".json", ".txt", ".svg", ".abc", ".sox"}) {
         const std::size_t at = text.find(extension);
         if (at == std::string_view::npos) continue;
         const std::size_t start = text.find_last_of(" (\"", at) + 1;
         std::size_t end = at + extension.size();
-        const std::size_t digits = text.find_first_not_of("0123456789", end);
-        const auto line = engine::TryParseInt(text.substr(end, digits - end));
-        NamedPlace place{std::string(text.substr(start, at + extension.size() - 1 - start)),
-                         line.value_or(0)};
-        end = line ? digits : end;
+        NamedPlace place{std::string(text.substr(start, end - start))};
+        if (text.substr(end).starts_with(':')) {
+            const std::size_t digits = std::min(text.find_first_not_of("0123456789", end + 1), text.size());
+            if (const auto line = engine::TryParseInt(text.substr(end + 1, digits - end - 1))) {
+                place.line = *line;
+                end = digits;
+            }
+        }
         if (text.substr(end).starts_with(": ") && text.substr(0, start).find('(') == std::string_view::npos)
             place.rest = end + 2;
         return place;
@@ -73,6 +76,12 @@ void ContentReport::Keep(ContentMistake mistake, bool isLogged) {
         *here = std::move(mistake);
         logged[here - mistakes.begin()] = false;
     }
+}
+
+void ContentReport::AddFault(std::string_view text, std::string_view file, std::string_view scene) {
+    const auto named = PlaceIn(text);
+    if (!named) return Add(std::string(file), 0, std::string(text), scene);
+    Add(named->file, named->line, std::string(text.substr(named->rest)), scene);
 }
 
 void ContentReport::AddLogged(std::string_view text, std::string_view place) {

@@ -20,6 +20,9 @@ public:
     /// it.
     bool Concerns(std::string_view scene) const { return scenes.contains(std::string(scene)); }
 
+    /// A fault that a reader threw while the check read `file`: at the place that it names in front, or else
+    /// at the file.
+    void AddFault(std::string_view text, std::string_view file, std::string_view scene = {});
     /// A line that a reader, a builder or an action logged: at the place that it names in front, or else at
     /// the place that the log was told of.
     void AddLogged(std::string_view text, std::string_view place);

@@ -79,7 +79,7 @@ std::optional<StageRecords> ReadStageRecords(int stageNumber, ContentReport& rep
     try {
         FindRecords(engine::LoadXml(path), records, report);
     } catch (const engine::Fault& fault) {
-        report.Add(path + ".xml", 0, fault.what());
+        report.AddFault(fault.what(), path + ".xml");
     }
     return records;
 }

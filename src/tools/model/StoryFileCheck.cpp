@@ -281,7 +281,7 @@ void CheckSceneFile(const SceneCheck& check, const std::string& path) {
         CheckNames(check, root);
         for (const XmlElement* item : root.Children("storyItem")) CheckItem(check, *item);
     } catch (const engine::Fault& fault) {
-        check.report.Add(path + ".xml", 0, fault.what(), check.scene.nameScene);
+        check.report.AddFault(fault.what(), path + ".xml", check.scene.nameScene);
     }
 }
 

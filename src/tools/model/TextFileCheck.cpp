@@ -154,7 +154,7 @@ void CheckChat(const StoryScene& scene, const XmlElement& entry, ContentReport& 
     try {
         data = LoadChatData(ChatFilePath(scene.nameChapter, scene.nameScene));
     } catch (const engine::Fault& fault) {
-        return report.Add(messages, 0, fault.what(), scene.nameScene);
+        return report.AddFault(fault.what(), messages, scene.nameScene);
     }
     std::map<int, std::string> used;
     CollectLines(data, "", used);
@@ -188,7 +188,7 @@ void CheckTranslations(ContentReport& report) {
                         CompareChatLines(*translated, english, report);
                     }
                 } catch (const engine::Fault& fault) {
-                    report.Add(ResourceName(*translated) + extension, 0, fault.what());
+                    report.AddFault(fault.what(), ResourceName(*translated) + extension);
                 }
             }
         }
@@ -201,7 +201,7 @@ void CheckInterfaceTexts(ContentReport& report) {
         try {
             CheckInterfaceText(path, report);
         } catch (const engine::Fault& fault) {
-            report.Add(path + ".xml", 0, fault.what());
+            report.AddFault(fault.what(), path + ".xml");
         }
     }
 }

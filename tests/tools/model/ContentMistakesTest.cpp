@@ -254,7 +254,10 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
              return ContentMistake{first, t.Plant(first, "Two sugars.", "Two sugars, caf\xe9.")};
          },
          "not UTF-8, though the file says it is"},
-        {"a misspelt element", Replacing(second, "<line ", "<lines "), "is no element of a scene file"},
+        {"a misspelt element",
+         Replacing(second, "<line actor=\"Me\" emotion=\"Laugh\" action=\"Finished_4\">It's a clock.</line>",
+                   "<lines actor=\"Me\" emotion=\"Laugh\" action=\"Finished_4\">It's a clock.</lines>"),
+         "<lines> is no element of a scene file, so it would be left out (is \"line\" meant?)"},
         {"an attribute spelt the way a writer would correct it",
          Replacing(first, "idResponse=\"0\"", "idresponse=\"0\""), "(is \"idResponse\" meant?)"},
         {"a line with no text", Replacing(second, "It's a clock.", ""), "has no text"},
