@@ -154,6 +154,23 @@ private:
     std::vector<Fault> faults;
 };
 
+/// A scene that no route takes is never played.
+void ReportUnreached(const std::set<std::string, std::less<>>& reached, const engine::XmlElement& index,
+                     ContentReport& report) {
+    const std::vector<const engine::XmlElement*> entries = index.Children("chapter");
+    const auto& chapters = GlobalVariables::Book().listChapter;
+    for (std::size_t position = 0; position < chapters.size() && position < entries.size(); ++position) {
+        for (const auto& scene : chapters[position]->listStoryScene) {
+            if (scene->IsBlog() || reached.contains(scene->nameScene) || report.Concerns(scene->nameScene))
+                continue;
+            report.Add(EntryOf(*entries[position], scene->nameScene).place,
+                       fmt::format("no route reaches {}: each scene before it goes on past it, so it would "
+                                   "never be played",
+                                   scene->nameScene));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckRoutes(const engine::XmlElement& index, ContentReport& report) {
@@ -162,9 +179,14 @@ void CheckRoutes(const engine::XmlElement& index, ContentReport& report) {
     const auto endings = [&](StoryScene& scene) {
         return report.Concerns(scene.nameScene) ? Endings{{}} : EndingsOf(scene);
     };
+    std::set<std::string, std::less<>> reached;
     GlobalVariables::ResetStory();
-    StoryWalk(endings, [&](const ChapterRoute& route) { faults.Judge(route, report); }).Walk();
+    StoryWalk(endings, [&](const ChapterRoute& route) {
+        for (const auto& scene : route.scenes) reached.insert(scene->nameScene);
+        faults.Judge(route, report);
+    }).Walk();
     faults.Report(index, report);
+    ReportUnreached(reached, index, report);
 }
 
 }  // namespace quenby::ContentChecks

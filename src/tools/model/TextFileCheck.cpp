@@ -156,6 +156,12 @@ void CheckChat(const StoryScene& scene, const XmlElement& entry, ContentReport& 
     } catch (const engine::Fault& fault) {
         return report.AddFault(fault.what(), messages, scene.nameScene);
     }
+    // As the chat screen loads it: each answer with a branch, and each line there.
+    try {
+        ChatScript::Load(scene.nameChapter, scene.nameScene);
+    } catch (const engine::Fault& fault) {
+        report.AddFault(fault.what(), messages, scene.nameScene);
+    }
     std::map<int, std::string> used;
     CollectLines(data, "", used);
     for (const std::string& folder : StoryFolders(scene.nameChapter)) {

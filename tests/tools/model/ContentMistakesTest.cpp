@@ -217,6 +217,16 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
         {"a chapter state that is not one",
          Replacing(index, R"(<chapter name="4" state="Lock">)", R"(<chapter name="4" state="Locked">)"),
          "is no state of a chapter"},
+        {"a stage record naming a missing figure",
+         Replacing("Stages/4.xml", "Templates/Figures/Taiven", "Templates/Figures/Taiwen"),
+         "Templates/Figures/Taiwen.xml: the file is missing"},
+        {"a stage record naming missing music",
+         [&](NewChapter& t) {
+             t.Plant("Stages/4.xml", "Audio/Soba", "Audio/Sobaa");
+             return ContentMistake{"Stages/4.xml",
+                                   LineOf(t.Text("Stages/4.xml"), R"(<scenes name="scene_201")")};
+         },
+         "there is no sound \"Audio/Sobaa.ogg\""},
         // Names that an action looks up, and parameters that do not fit.
         {"a misspelt prop",
          Replacing(first, R"(emotion="Smile">A parcel)",
@@ -247,6 +257,28 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
          Replacing("Stages/4.xml", R"(<scenes name="scene_201" selectedBackground="4")",
                    R"(<scenes name="scene_201" selectedBackground="3")"),
          "is the number of scene_200's background"},
+        {"a scene that no route reaches",
+         [&](NewChapter& t) {
+             const int line = t.Plant(index, "<scene name=\"scene_201\"/>\n    <scene name=\"scene_202\"/>",
+                                      "<scene name=\"scene_202\"/>\n    <scene name=\"scene_201\"/>");
+             return ContentMistake{index, line};
+         },
+         "no route reaches scene_202"},
+        {"canvas actors and their numbers that do not match in count",
+         [&](NewChapter& t) {
+             t.Plant("Stages/4.xml", R"(selectedCanvasActors="0")", R"(selectedCanvasActors="0, 1")");
+             return ContentMistake{"Stages/4.xml",
+                                   LineOf(t.Text("Stages/4.xml"), R"(<scenes name="scene_200")")};
+         },
+         "2 numbers in selectedCanvasActors for 1 canvasActorObjects"},
+        {"a chat question whose answers and branches do not match in number",
+         [&](NewChapter& t) {
+             t.Plant(
+                 "XML/4/JSON/scene_202.json", R"({"actor": "Me", "text": 2})",
+                 R"({"actor": "Me", "text": 2, "answersText": [1, 2], "answer": [{"chat": [{"actor": "Taiven", "text": 1}]}]})");
+             return ContentMistake{"XML/4/JSON/scene_202.json", 0};
+         },
+         "each answer needs one branch"},
         // Text that the readers take differently.
         {"a file in Latin-1 that says UTF-8",
          [&](NewChapter& t) {
