@@ -1,5 +1,7 @@
 #include "tools/content/StageCheck.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "engine/core/Fault.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/TemplateExpansion.h"
 #include "engine/scene/World.h"
+#include "localisation_sound/SoundManager.h"
 #include "stage/builder/ChapterHolder.h"
 #include "story/StorySprites.h"
 #include "story/model/Choices.h"
@@ -41,32 +44,63 @@ void BuildRecord(const SceneContainer::Scene& record, Object& holder) {
     }
 }
 
-/// The face of each speaker who is a picture, and each prop that a line holds out, as the stage looks them
-/// up.
+/// The effects that `ParticleName_` shows or hides: the objects of the gameplay screen's back canvas.
+std::set<std::string, std::less<>> Particles() {
+    std::set<std::string, std::less<>> names;
+    for (const engine::XmlElement& object : engine::LoadExpanded("Screens/Gameplay").children) {
+        if (object.AttributeOr("name", "") != "CanvasBack") continue;
+        for (const engine::XmlElement* child : object.Children("object"))
+            names.insert(child->AttributeOr("name", ""));
+    }
+    return names;
+}
+
+/// What a line's or an answer's actions name, looked up as the stage and the sound hub look them up.
+void CheckActions(const std::vector<ActionStory>& actions, const StoryScene& scene,
+                  const SceneContainer::Scene& record) {
+    static const std::set<std::string, std::less<>> particles = Particles();
+    for (const ActionStory& action : actions) {
+        if (action.listParameter.empty()) continue;
+        const std::string& name = action.listParameter.front();
+        const std::string place = action.place.ToString();
+        if (action.function == "ShowItem") {
+            const std::string prop = "ShowItem_" + name;
+            const auto holds = [&](const SceneContainer::Template& shown) {
+                return shown && shown->Name() == prop;
+            };
+            if (std::ranges::none_of(record.canvasActorObjects, holds)) {
+                engine::Log::Error(
+                    fmt::format("{}: the stage of {} holds no {}, so nothing would be held out", place,
+                                scene.nameScene, prop));
+            }
+        } else if (action.function == "SoundOn" && !SoundManager::IsCue(name)) {
+            engine::Log::Error(
+                fmt::format("{}: SoundOn_{}: there is no such effect of Audio/Effects nor tune of "
+                            "the story, so nothing would sound",
+                            place, name));
+        } else if (action.function == "ParticleName" && !particles.contains(name)) {
+            engine::Log::Error(
+                fmt::format("{}: ParticleName_{}: the gameplay screen has no such effect. It has {}", place,
+                            name, fmt::join(particles, ", ")));
+        }
+    }
+}
+
+/// The face of each speaker who is a picture, and what each line and answer names.
 void CheckLines(const StoryScene& scene, const SceneContainer::Scene& record) {
     const auto check = [&](const Line& line) {
         const engine::Log::At at(line.place.ToString());
         const auto actor = GlobalVariables::Book().GetActorData(line.actor);
         if (actor && !actor->isSkeletal && !actor->texture.empty() && record.FindActor(line.actor))
             GlobalVariables::GetSpriteEmotion(GlobalEnum::NameOf(line.emotion), *actor, line.place);
-        for (const ActionStory& action : line.actions) {
-            if (action.function != "ShowItem" || action.listParameter.empty()) continue;
-            const std::string prop = "ShowItem_" + action.listParameter.front();
-            const auto holds = [&](const SceneContainer::Template& shown) {
-                return shown && shown->Name() == prop;
-            };
-            if (std::ranges::none_of(record.canvasActorObjects, holds)) {
-                engine::Log::Error(
-                    fmt::format("{}: the stage of {} holds no {}, so nothing would be held out",
-                                line.place.ToString(), scene.nameScene, prop));
-            }
-        }
+        CheckActions(line.actions, scene, record);
     };
     for (const auto& item : scene.listStoryItems) {
         if (const auto run = std::dynamic_pointer_cast<StoryLine>(item)) {
             for (const auto& line : run->listLines) check(*line);
         } else if (const auto choice = std::dynamic_pointer_cast<Choices>(item)) {
             check(*choice->question);
+            for (const auto& answer : choice->listAnswers) CheckActions(answer->actions, scene, record);
             for (const auto& response : choice->listResponses) {
                 for (const auto& line : response->listLines) check(*line);
             }

@@ -18,6 +18,9 @@ void CheckInterfaceTexts(ContentReport& report);
 /// Each scene is listed once, and each chapter of the story has its blog file, its scenes in the voice
 /// download's map and its covers in the menus' lists.
 void CheckIndex(const engine::XmlElement& index, ContentReport& report);
+/// How many posts the blog files of the story's chapters hold, as the blog reads them; nothing when a file is
+/// missing.
+std::optional<int> BlogPosts();
 /// The text of a file is UTF-8.
 void CheckText(const std::string& file, std::string_view text, ContentReport& report);
 /// Each translated scene file and chat keeps the structure and the commands of the English.

@@ -82,6 +82,16 @@ void CheckNextScene(const SceneCheck& check, const ActionStory& action) {
                           target, check.chapter.name, target));
 }
 
+void CheckBlogPost(const SceneCheck& check, const ActionStory& action) {
+    const auto post = engine::TryParseInt(action.listParameter.front());
+    const auto posts = BlogPosts();
+    if (!post || !posts || (*post >= 0 && *post < *posts)) return;
+    check.Add(action.place,
+              fmt::format("SetTitle_{}: there is no blog post {}: the blog files hold {}, counted from 0 "
+                          "through all chapters",
+                          *post, *post, *posts));
+}
+
 void CheckCommand(const SceneCheck& check, std::string_view written, engine::Place place) {
     if (written.empty()) {
         return check.Add(place, "an empty command: two \"#\" stand together, or one at an end of the action");
@@ -98,6 +108,7 @@ void CheckCommand(const SceneCheck& check, std::string_view written, engine::Pla
         return check.Add(place, fmt::format("{}: {}", written, *mistake));
     }
     if (action.function == "NextScene") CheckNextScene(check, action);
+    if (action.function == "SetTitle") CheckBlogPost(check, action);
 }
 
 void CheckCommands(const SceneCheck& check, const XmlElement& element) {

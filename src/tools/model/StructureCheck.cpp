@@ -1,11 +1,15 @@
 #include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
+#include "localisation_sound/model/ChosenLanguage.h"
+#include "menus/model/BlogPosts.h"
 #include "story/model/Project.h"
+#include "story/model/SaveManager.h"
 #include "story/model/StoryPaths.h"
 #include "story/model/StoryState.h"
 #include "tools/model/ContentChecks.h"
@@ -90,7 +94,47 @@ void CheckCovers(std::size_t count, const XmlElement& index, ContentReport& repo
     }
 }
 
+/// Each post of the blog files of the story's chapters has its picture, as the blog finds it by the post's
+/// number through all chapters.
+void CheckBlogPictures(const std::vector<std::pair<const StoryChapter*, const XmlElement*>>& chapters,
+                       ContentReport& report) {
+    int post = 0;
+    for (const auto& [chapter, entry] : chapters) {
+        const std::string path = SceneFilePath(chapter->name, "Blog_" + chapter->name, "_usa");
+        if (!engine::Resources::FindText(path)) return;
+        const XmlElement root = engine::LoadXml(path);
+        for (const XmlElement* blog : root.Children("blog")) {
+            const std::string picture = fmt::format("BlogTextures/Blog_{}", ++post);
+            if (engine::Resources::Find(picture + ".sheet")) continue;
+            report.Add(blog->place,
+                       fmt::format("blog post {} has no picture: {}.svg is missing", post - 1, picture));
+        }
+    }
+}
+
 }  // namespace
+
+std::optional<int> BlogPosts() {
+    const auto& chapters = GlobalVariables::Book().listChapter;
+    int last = -1;
+    for (std::size_t position = 0; position < chapters.size(); ++position) {
+        if (chapters[position]->state != ChapterStatus::End &&
+            chapters[position]->state != ChapterStatus::Promotion)
+            last = static_cast<int>(position);
+        if (!engine::Resources::FindText(
+                SceneFilePath(chapters[position]->name, "Blog_" + chapters[position]->name, "_usa")) &&
+            last == static_cast<int>(position))
+            return std::nullopt;
+    }
+    // The check reads the English story, and all of it.
+    const int saved = SaveManager::GetInt("currentChapter");
+    const std::string language = std::exchange(chosenLanguage, "_usa");
+    SaveManager::SetInt("currentChapter", last);
+    const std::size_t count = ReadBlogPosts().size();
+    SaveManager::SetInt("currentChapter", saved);
+    chosenLanguage = language;
+    return static_cast<int>(count);
+}
 
 void CheckIndex(const XmlElement& index, ContentReport& report) {
     std::map<std::string, const XmlElement*, std::less<>> first;
@@ -128,6 +172,8 @@ void CheckIndex(const XmlElement& index, ContentReport& report) {
         }
     }
     CheckPathMap(stories, report);
+    CheckBlogPictures(stories, report);
+    BlogPosts();
     CheckCovers(covered, index, report);
 }
 

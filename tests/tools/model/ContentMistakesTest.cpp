@@ -232,6 +232,23 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
          Replacing(first, R"(emotion="Smile">A parcel)",
                    R"(emotion="Smile" action="ShowItem_Kee_On">A parcel)"),
          "holds no ShowItem_Kee"},
+        {"a misspelt sound cue", Replacing(first, "SoundOn_DoorBells", "SoundOn_DoorBels"),
+         "SoundOn_DoorBels: there is no such effect"},
+        {"a misspelt particle",
+         Replacing(second, R"(action="Finished_4")", R"(action="Finished_4#ParticleName_Snow_On")"),
+         "ParticleName_Snow: the gameplay screen has no such effect"},
+        {"a SetTitle_ for a blog post that does not exist",
+         Replacing(first, R"(<answer idResponse="0" action="NextScene_201">)",
+                   R"(<answer idResponse="0" action="NextScene_201#SetTitle_9_1">)"),
+         "there is no blog post 9"},
+        {"a blog post beyond the pictures there are",
+         [&](NewChapter& t) {
+             t.Text("XML/4/_usa/Blog_4.xml") = R"(<blogs>
+  <blog id="7"><titles><title ind="0" default="1">Ticking</title></titles><content>A clock.</content></blog>
+</blogs>)";
+             return ContentMistake{"XML/4/_usa/Blog_4.xml", 2};
+         },
+         "blog post 6 has no picture: BlogTextures/Blog_7.svg is missing"},
         {"a ChoiceBuy_ for an answer that the choice has not",
          Replacing(first, "ChoiceBuy_1_10", "ChoiceBuy_2_10"), "has no answer 2"},
         // What plays, but not as written.
