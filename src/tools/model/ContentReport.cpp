@@ -99,8 +99,19 @@ LoggedMistakes::LoggedMistakes(ContentReport& report)
           if (kind != engine::Log::Kind::Info) report.AddLogged(text, engine::Log::CurrentPlace());
       })) {}
 
+void ContentReport::AddFollowing(engine::Place place, std::string message, std::string cause,
+                                 std::string_view scene) {
+    following.emplace_back(ContentMistake{ResourceName(place.file), place.line, std::move(message)},
+                           std::move(cause));
+    if (!scene.empty()) scenes.emplace(scene);
+}
+
 std::vector<ContentMistake> ContentReport::Mistakes() const {
     std::vector<ContentMistake> sorted = mistakes;
+    for (const auto& [mistake, cause] : following) {
+        const auto inCause = [&](const ContentMistake& other) { return other.file == cause; };
+        if (std::ranges::none_of(mistakes, inCause)) sorted.push_back(mistake);
+    }
     std::ranges::stable_sort(sorted, [](const ContentMistake& a, const ContentMistake& b) {
         return std::tie(a.file, a.line) < std::tie(b.file, b.line);
     });

@@ -20,6 +20,9 @@ public:
     /// it.
     bool Concerns(std::string_view scene) const { return scenes.contains(std::string(scene)); }
 
+    /// A mistake that follows from the file `cause`, and is told only while that file has none of its own.
+    void AddFollowing(engine::Place place, std::string message, std::string cause,
+                      std::string_view scene = {});
     /// A fault that a reader threw while the check read `file`: at the place that it names in front, or else
     /// at the file.
     void AddFault(std::string_view text, std::string_view file, std::string_view scene = {});
@@ -35,6 +38,8 @@ private:
     std::vector<ContentMistake> mistakes;
     /// Whether each of `mistakes` is a line of the log.
     std::vector<bool> logged;
+    /// Each with the file that it follows from.
+    std::vector<std::pair<ContentMistake, std::string>> following;
     std::set<std::string> scenes;
 };
 

@@ -160,9 +160,12 @@ void ReportUnreached(const std::set<std::string, std::less<>>& reached, const en
     const std::vector<const engine::XmlElement*> entries = index.Children("chapter");
     const auto& chapters = GlobalVariables::Book().listChapter;
     for (std::size_t position = 0; position < chapters.size() && position < entries.size(); ++position) {
-        for (const auto& scene : chapters[position]->listStoryScene) {
-            if (scene->IsBlog() || reached.contains(scene->nameScene) || report.Concerns(scene->nameScene))
-                continue;
+        // A scene with mistakes of its own may end otherwise than it would.
+        const auto& scenes = chapters[position]->listStoryScene;
+        if (std::ranges::any_of(scenes, [&](const auto& scene) { return report.Concerns(scene->nameScene); }))
+            continue;
+        for (const auto& scene : scenes) {
+            if (scene->IsBlog() || reached.contains(scene->nameScene)) continue;
             report.Add(EntryOf(*entries[position], scene->nameScene).place,
                        fmt::format("no route reaches {}: each scene before it goes on past it, so it would "
                                    "never be played",

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -25,6 +26,8 @@ struct SceneCheck {
     const StoryScene& scene;
     const StageRecord* stage;
     ContentReport& report;
+    /// The speakers found missing from the stage so far: each is told once, at their first line in English.
+    std::set<std::string>& offStage;
 
     void Add(engine::Place place, std::string message) const {
         report.Add(place, std::move(message), scene.nameScene);
@@ -127,12 +130,15 @@ void CheckSpeaker(const SceneCheck& check, const XmlElement& line) {
                                      "would play with no change of speaker",
                                      actor->value));
     }
-    if (check.stage && actor->value != "Narator" && !check.stage->actors.contains(actor->value)) {
-        check.Add(
+    if (check.stage && actor->value != "Narator" && !check.stage->actors.contains(actor->value) &&
+        engine::Contains(actor->place.file, "/_usa/") && check.offStage.insert(actor->value).second) {
+        // A mistake of the stage file itself explains it.
+        check.report.AddFollowing(
             actor->place,
-            fmt::format("{} does not stand on the stage of {} ({}), so the line would play "
+            fmt::format("{} does not stand on the stage of {} ({}), so their lines would play "
                         "with no change of speaker",
-                        actor->value, check.scene.nameScene, ResourceName(check.stage->place.ToString())));
+                        actor->value, check.scene.nameScene, ResourceName(check.stage->place.ToString())),
+            ResourceName(check.stage->place.file), check.scene.nameScene);
     }
 }
 
@@ -334,8 +340,9 @@ void CheckChapter(const StoryChapter& chapter, int position, const XmlElement& e
                                    scene->nameScene, position + 1),
                        scene->nameScene);
         }
+        std::set<std::string> offStage;
         const SceneCheck check{chapter, *scene, stage && record != stage->end() ? &record->second : nullptr,
-                               report};
+                               report, offStage};
         for (const std::string& folder : StoryFolders(chapter.name)) {
             if (const auto path = FileIn(chapter.name, scene->nameScene, folder)) {
                 CheckSceneFile(check, *path);
