@@ -42,12 +42,13 @@ private:
 void CheckStory(const XmlElement& index, ContentReport& report) {
     const std::vector<const XmlElement*> entries = index.Children("chapter");
     const auto& chapters = GlobalVariables::Book().listChapter;
+    // The index first: a scene listed twice is told there, and not as a scene that its second stage lacks.
+    ContentChecks::CheckIndex(index, report);
     for (std::size_t position = 0; position < chapters.size() && position < entries.size(); ++position) {
         const StoryChapter& chapter = *chapters[position];
         if (chapter.state == ChapterStatus::Promotion) continue;
         ContentChecks::CheckChapter(chapter, static_cast<int>(position), *entries[position], report);
     }
-    ContentChecks::CheckIndex(index, report);
     ContentChecks::CheckRoutes(index, report);
 }
 

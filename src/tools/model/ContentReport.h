@@ -30,6 +30,10 @@ public:
     /// the place that the log was told of.
     void AddLogged(std::string_view text, std::string_view place);
 
+    /// Whether this is the first time that the check asks about `what`: a name that is wrong everywhere is
+    /// told where it is first met.
+    bool IsFirst(std::string what) { return asked.insert(std::move(what)).second; }
+
     std::vector<ContentMistake> Mistakes() const;
 
 private:
@@ -41,6 +45,7 @@ private:
     /// Each with the file that it follows from.
     std::vector<std::pair<ContentMistake, std::string>> following;
     std::set<std::string> scenes;
+    std::set<std::string> asked;
 };
 
 /// While it lives, every warning and error of the log, and every fault that the engine catches, is a mistake

@@ -125,10 +125,15 @@ void CheckSpeaker(const SceneCheck& check, const XmlElement& line) {
     const engine::XmlAttribute* actor = line.FindAttribute("actor");
     if (!actor) return check.Add(line.place, fmt::format("the <{}> names no actor", line.name));
     if (!GlobalVariables::Book().GetActorData(actor->value)) {
+        // A translation that names another actor differs from the English, and is told so.
+        if (!engine::Contains(actor->place.file, "/_usa/") || !check.report.IsFirst("actor " + actor->value))
+            return;
+        std::vector<std::string_view> actors;
+        for (const auto& [name, data] : GlobalVariables::Book().dicActorsData) actors.push_back(name);
         return check.Add(actor->place,
-                         fmt::format("{} is no actor of the story (XML/StoryBook.xml), so the line "
-                                     "would play with no change of speaker",
-                                     actor->value));
+                         fmt::format("{} is no actor of the story (XML/StoryBook.xml), so their lines "
+                                     "would play with no change of speaker{}",
+                                     actor->value, Nearest(actor->value, actors)));
     }
     if (check.stage && actor->value != "Narator" && !check.stage->actors.contains(actor->value) &&
         engine::Contains(actor->place.file, "/_usa/") && check.offStage.insert(actor->value).second) {
@@ -169,8 +174,6 @@ const std::vector<SceneNames>& KnownSceneNames() {
     };
     return names;
 }
-
-std::string Nearest(std::string_view name, const std::vector<std::string_view>& known);
 
 void CheckNames(const SceneCheck& check, const XmlElement& element) {
     const std::vector<SceneNames>& names = KnownSceneNames();

@@ -56,7 +56,11 @@ void CheckPathMap(const std::vector<std::pair<const StoryChapter*, const XmlElem
             continue;
         }
         for (const auto& scene : chapter->listStoryScene) {
-            if (scene->IsBlog() || GlobalVariables::IsChatScene(scene->nameChapter, scene->nameScene))
+            // A chat has no voice, and one with its lines alone is told so elsewhere.
+            const auto english =
+                engine::Resources::FindText(SceneFilePath(scene->nameChapter, scene->nameScene, "_usa"));
+            if (scene->IsBlog() || GlobalVariables::IsChatScene(scene->nameChapter, scene->nameScene) ||
+                (english && english->extension() == ".txt"))
                 continue;
             const bool has = std::ranges::any_of(listed->Children("scene"), [&](const XmlElement* element) {
                 return element->AttributeOr("id", "") == scene->nameScene;

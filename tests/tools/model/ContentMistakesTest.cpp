@@ -274,6 +274,24 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
          Replacing("Stages/4.xml", R"(<scenes name="scene_201" selectedBackground="4")",
                    R"(<scenes name="scene_201" selectedBackground="3")"),
          "is the number of scene_200's background"},
+        {"a scene in two chapters",
+         [&](NewChapter& t) {
+             const int line = t.Plant(index, R"(<scene name="scene_202"/>)", R"(<scene name="scene_202"/>
+    <scene name="scene_2"/>)");
+             return ContentMistake{index, line + 1};
+         },
+         "scene_2 is listed already, at line 29"},
+        // One mistake that every line of a speaker or a stage would otherwise repeat.
+        {"a misspelt element of a stage file",
+         Replacing("Stages/4.xml", R"(<actors name="Taiven")", R"(<actor name="Taiven")"),
+         R"(has no field "actor")"},
+        {"an actor's name misspelt in the index",
+         [&](NewChapter& t) {
+             t.Plant(index, R"(<actor name="Taiven")", R"(<actor name="Taivem")");
+             return ContentMistake{"XML/1/_usa/scene_2.xml",
+                                   LineOf(t.Text("XML/1/_usa/scene_2.xml"), R"(actor="Taiven")")};
+         },
+         R"(Taiven is no actor of the story (XML/StoryBook.xml), so their lines would play with no change of speaker (is "Taivem" meant?))"},
         {"a scene that no route reaches",
          [&](NewChapter& t) {
              const int line = t.Plant(index, "<scene name=\"scene_201\"/>\n    <scene name=\"scene_202\"/>",
