@@ -7,6 +7,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/TemplateExpansion.h"
 #include "engine/scene/World.h"
@@ -78,6 +79,19 @@ void CheckActions(const std::vector<ActionStory>& actions, const StoryScene& sce
                 fmt::format("{}: SoundOn_{}: there is no such effect of Audio/Effects nor tune of "
                             "the story, so nothing would sound",
                             place, name));
+        } else if (action.function.starts_with("ChangeHairstyle") &&
+                   !GlobalEnum::IsMember<GlobalEnum::HairType>(name)) {
+            engine::Log::Error(fmt::format("{}: {}_{}: there is no such hairstyle. The hairstyles are {}",
+                                           place, action.function, name,
+                                           fmt::join(GlobalEnum::NamesOf<GlobalEnum::HairType>(), ", ")));
+        } else if (const auto moment =
+                       action.function == "MomentAnimStay" ? engine::TryParseInt(name) : std::nullopt;
+                   moment &&
+                   (!record.hasMoments || *moment < 0 || *moment >= std::ssize(record.selectedMoments))) {
+            const std::size_t count = record.hasMoments ? record.selectedMoments.size() : 0;
+            engine::Log::Error(
+                fmt::format("{}: MomentAnimStay_{}: the stage of {} has {} moment{}, counted from 0", place,
+                            name, scene.nameScene, count, count == 1 ? "" : "s"));
         } else if (action.function == "ParticleName" && !particles.contains(name)) {
             engine::Log::Error(
                 fmt::format("{}: ParticleName_{}: the gameplay screen has no such effect. It has {}", place,
