@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
 #include "stage/model/StoryCommands.h"
+#include "story/model/GeneralGlobalVariables.h"
 #include "story/model/NextSceneRules.h"
 #include "story/model/SceneFile.h"
 #include "story/model/StoryPaths.h"
@@ -289,8 +291,22 @@ void CheckItem(const SceneCheck& check, const XmlElement& item) {
     }
 }
 
-void CheckSceneFile(const SceneCheck& check, const std::string& path) {
+/// The game's own reader over the file, as a player of its language would have it read.
+void ReadAsPlayed(const SceneCheck& check, std::string_view folder) {
+    StoryScene scene = check.scene;
+    const std::string language = std::exchange(GeneralGlobalVariables::strMyLanguage, std::string(folder));
     try {
+        Parser::ReadXMLScene(scene);
+    } catch (...) {
+        GeneralGlobalVariables::strMyLanguage = language;
+        throw;
+    }
+    GeneralGlobalVariables::strMyLanguage = language;
+}
+
+void CheckSceneFile(const SceneCheck& check, const std::string& path, std::string_view folder) {
+    try {
+        if (folder != "_usa") ReadAsPlayed(check, folder);
         if (const auto text = engine::Resources::LoadText(path))
             CheckText(path + ".xml", *text, check.report);
         const XmlElement root = engine::LoadXml(path);
@@ -348,7 +364,7 @@ void CheckChapter(const StoryChapter& chapter, int position, const XmlElement& e
                                report, offStage};
         for (const std::string& folder : StoryFolders(chapter.name)) {
             if (const auto path = FileIn(chapter.name, scene->nameScene, folder)) {
-                CheckSceneFile(check, *path);
+                CheckSceneFile(check, *path, folder);
             } else if (folder == "_usa") {
                 const std::string english = SceneFilePath(chapter.name, scene->nameScene, folder);
                 report.Add(sceneEntry.place,
