@@ -10,7 +10,6 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/TemplateExpansion.h"
-#include "engine/scene/World.h"
 #include "localisation_sound/SoundManager.h"
 #include "stage/builder/ChapterHolder.h"
 #include "story/StorySprites.h"
@@ -29,25 +28,29 @@ using Roots = std::vector<std::unique_ptr<Object>>;
 
 /// A scene's stage, as the scene builder would put it together, on a holder that goes with the stage.
 void BuildRecord(const SceneContainer::Scene& record, Object& holder) {
-    std::vector<const SceneContainer::Template*> parts{&record.backgroundObject};
-    if (record.hasProlog) parts.push_back(&record.prologObject);
+    std::vector<std::pair<const SceneContainer::Template*, std::string_view>> parts{
+        {&record.backgroundObject, "backgroundObject"}};
+    if (record.hasProlog) parts.emplace_back(&record.prologObject, "prologObject");
     for (std::size_t i = 0; i < record.selectedCanvasActors.size() && i < record.canvasActorObjects.size();
          ++i)
-        parts.push_back(&record.canvasActorObjects[i]);
+        parts.emplace_back(&record.canvasActorObjects[i], "canvasActorObjects");
     if (record.hasMoments) {
         for (const SceneContainer::Moment& moment : record.selectedMoments)
-            parts.push_back(&moment.momentObject);
+            parts.emplace_back(&moment.momentObject, "momentObject");
     }
-    for (const SceneContainer::Actor& actor : record.actors) parts.push_back(&actor.actorObject);
-    for (const SceneContainer::Template* part : parts) {
-        if (!*part) throw engine::Fault("the record lacks one of what it names");
+    for (const SceneContainer::Actor& actor : record.actors)
+        parts.emplace_back(&actor.actorObject, "actorObject");
+    for (const auto& [part, field] : parts) {
+        if (!*part) throw engine::Fault(fmt::format("the record of {} lacks its {}", record.name, field));
         engine::BuildObject((*part)->Element(), &holder);
     }
 }
 
+using Names = std::set<std::string, std::less<>>;
+
 /// The effects that `ParticleName_` shows or hides: the objects of the gameplay screen's back canvas.
-std::set<std::string, std::less<>> Particles() {
-    std::set<std::string, std::less<>> names;
+Names Particles() {
+    Names names;
     for (const engine::XmlElement& object : engine::LoadExpanded("Screens/Gameplay").children) {
         if (object.AttributeOr("name", "") != "CanvasBack") continue;
         for (const engine::XmlElement* child : object.Children("object"))
@@ -58,8 +61,7 @@ std::set<std::string, std::less<>> Particles() {
 
 /// What a line's or an answer's actions name, looked up as the stage and the sound hub look them up.
 void CheckActions(const std::vector<ActionStory>& actions, const StoryScene& scene,
-                  const SceneContainer::Scene& record) {
-    static const std::set<std::string, std::less<>> particles = Particles();
+                  const SceneContainer::Scene& record, const Names& particles) {
     for (const ActionStory& action : actions) {
         if (action.listParameter.empty()) continue;
         const std::string& name = action.listParameter.front();
@@ -101,20 +103,21 @@ void CheckActions(const std::vector<ActionStory>& actions, const StoryScene& sce
 }
 
 /// The face of each speaker who is a picture, and what each line and answer names.
-void CheckLines(const StoryScene& scene, const SceneContainer::Scene& record) {
+void CheckLines(const StoryScene& scene, const SceneContainer::Scene& record, const Names& particles) {
     const auto check = [&](const Line& line) {
         const engine::Log::At at(line.place.ToString());
         const auto actor = GlobalVariables::Book().GetActorData(line.actor);
         if (actor && !actor->isSkeletal && !actor->texture.empty() && record.FindActor(line.actor))
             GlobalVariables::GetSpriteEmotion(GlobalEnum::NameOf(line.emotion), *actor, line.place);
-        CheckActions(line.actions, scene, record);
+        CheckActions(line.actions, scene, record, particles);
     };
     for (const auto& item : scene.listStoryItems) {
         if (const auto run = std::dynamic_pointer_cast<StoryLine>(item)) {
             for (const auto& line : run->listLines) check(*line);
         } else if (const auto choice = std::dynamic_pointer_cast<Choices>(item)) {
             check(*choice->question);
-            for (const auto& answer : choice->listAnswers) CheckActions(answer->actions, scene, record);
+            for (const auto& answer : choice->listAnswers)
+                CheckActions(answer->actions, scene, record, particles);
             for (const auto& response : choice->listResponses) {
                 for (const auto& line : response->listLines) check(*line);
             }
@@ -122,7 +125,8 @@ void CheckLines(const StoryScene& scene, const SceneContainer::Scene& record) {
     }
 }
 
-void CheckChapterStage(const StoryChapter& chapter, int number, ContentReport& report) {
+void CheckChapterStage(const StoryChapter& chapter, int number, const Names& particles,
+                       ContentReport& report) {
     const std::string path = fmt::format("Stages/{}", number);
     if (!engine::Resources::Find(path + ".xml")) return;
     const std::optional<StageRecords> places = ReadStageRecords(number, report);
@@ -149,7 +153,7 @@ void CheckChapterStage(const StoryChapter& chapter, int number, ContentReport& r
                     // A scene whose files have mistakes is told of them already.
                     if (report.Concerns(scene.nameScene)) continue;
                     Parser::ReadXMLScene(scene);
-                    CheckLines(scene, record);
+                    CheckLines(scene, record, particles);
                 }
             }
         }
@@ -161,12 +165,12 @@ void CheckChapterStage(const StoryChapter& chapter, int number, ContentReport& r
 }  // namespace
 
 void CheckStages(ContentReport& report) {
+    const Names particles = Particles();
     const auto& chapters = GlobalVariables::Book().listChapter;
     for (std::size_t position = 0; position < chapters.size(); ++position) {
         if (chapters[position]->state == ChapterStatus::Promotion) continue;
-        CheckChapterStage(*chapters[position], static_cast<int>(position) + 1, report);
+        CheckChapterStage(*chapters[position], static_cast<int>(position) + 1, particles, report);
     }
-    engine::World::EndFrame();
 }
 
 }  // namespace quenby

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Fault.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 
@@ -30,15 +29,16 @@ void AddCanvasActors(const XmlElement& record, StageRecord& stage, ContentReport
 
 /// Scenes that share a background number share the background that the first built, and each canvas actor
 /// that is built has its number.
-void CheckRecord(const XmlElement& record, StageRecords& records) {
+void CheckRecord(const XmlElement& record, const StageRecords& records, ContentReport& report) {
     const std::string number = record.AttributeOr("selectedBackground", ""),
                       background = record.AttributeOr("backgroundObject", "");
     for (const auto& [name, other] : records) {
         if (other.background.first != number || other.background.second == background) continue;
-        engine::Log::Error(
-            fmt::format("{}: selectedBackground=\"{}\" is the number of {}'s background ({}), so "
-                        "this scene would show that one: give {} a number of its own",
-                        record.place.ToString(), number, name, other.background.second, background));
+        report.Add(
+            record.place,
+            fmt::format("selectedBackground=\"{}\" is the number of {}'s background ({}), so this scene "
+                        "would show that one: give {} a number of its own",
+                        number, name, other.background.second, background));
         break;
     }
     const auto count = [&](std::string_view attribute) {
@@ -46,10 +46,10 @@ void CheckRecord(const XmlElement& record, StageRecords& records) {
         return text.empty() ? 0 : engine::Split(text, ',').size();
     };
     if (count("selectedCanvasActors") != count("canvasActorObjects")) {
-        engine::Log::Error(
-            fmt::format("{}: {} numbers in selectedCanvasActors for {} canvasActorObjects: each "
-                        "canvas actor needs one number",
-                        record.place.ToString(), count("selectedCanvasActors"), count("canvasActorObjects")));
+        report.Add(record.place,
+                   fmt::format("{} numbers in selectedCanvasActors for {} canvasActorObjects: each "
+                               "canvas actor needs one number",
+                               count("selectedCanvasActors"), count("canvasActorObjects")));
     }
 }
 
@@ -60,7 +60,7 @@ void FindRecords(const XmlElement& element, StageRecords& records, ContentReport
             continue;
         }
         StageRecord stage{.place = child.place};
-        CheckRecord(child, records);
+        CheckRecord(child, records, report);
         for (const XmlElement* figure : child.Children("actors"))
             stage.actors.insert(figure->AttributeOr("name", ""));
         AddCanvasActors(child, stage, report);
