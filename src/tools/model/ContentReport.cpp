@@ -109,8 +109,10 @@ void ContentReport::AddFollowing(engine::Place place, std::string message, std::
 std::vector<ContentMistake> ContentReport::Mistakes() const {
     std::vector<ContentMistake> sorted = mistakes;
     for (const auto& [mistake, cause] : following) {
-        const auto inCause = [&](const ContentMistake& other) { return other.file == cause; };
-        if (std::ranges::none_of(mistakes, inCause)) sorted.push_back(mistake);
+        const auto explains = [&](const ContentMistake& other) {
+            return other.file == cause || (other.file == mistake.file && other.line == mistake.line);
+        };
+        if (std::ranges::none_of(sorted, explains)) sorted.push_back(mistake);
     }
     std::ranges::stable_sort(sorted, [](const ContentMistake& a, const ContentMistake& b) {
         return std::tie(a.file, a.line) < std::tie(b.file, b.line);

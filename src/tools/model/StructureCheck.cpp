@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <map>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "chat_content/model/ScenePaths.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
@@ -38,21 +40,21 @@ std::optional<int> FirstLineNotUtf8(std::string_view text) {
     return std::nullopt;
 }
 
+/// As the voice download finds a chapter's scenes, in the scene path map.
 void CheckPathMap(const std::vector<std::pair<const StoryChapter*, const XmlElement*>>& chapters,
                   ContentReport& report) {
-    const std::string file = GlobalVariables::XmlPath("Paths");
-    if (!engine::Resources::FindText(file)) return;
-    const XmlElement paths = engine::LoadXml(file);
+    // Its reader stops at its first mistake, which then explains what is missing after it.
+    const std::string pathMap = "XML/Paths.xml";
+    ScenePaths map;
+    Parser::PopulateDic(map);
     for (const auto& [chapter, entry] : chapters) {
-        const XmlElement* listed = nullptr;
-        for (const XmlElement* element : paths.Children("chapter")) {
-            if (element->AttributeOr("id", "") == chapter->name) listed = element;
-        }
-        if (!listed) {
-            report.Add(entry->place,
-                       fmt::format("chapter {} is not in the voice download's map: XML/Paths.xml "
-                                   "needs a <chapter id=\"{}\"> with its scenes",
-                                   chapter->name, chapter->name));
+        const std::vector<std::string> listed = Parser::FindElementsInDictionary(map, chapter->name);
+        if (listed.empty()) {
+            report.AddFollowing(entry->place,
+                                fmt::format("chapter {} is not in the voice download's map: XML/Paths.xml "
+                                            "needs a <chapter id=\"{}\"> with its scenes",
+                                            chapter->name, chapter->name),
+                                pathMap);
             continue;
         }
         for (const auto& scene : chapter->listStoryScene) {
@@ -60,17 +62,15 @@ void CheckPathMap(const std::vector<std::pair<const StoryChapter*, const XmlElem
             const auto english =
                 engine::Resources::FindText(SceneFilePath(scene->nameChapter, scene->nameScene, "_usa"));
             if (scene->IsBlog() || GlobalVariables::IsChatScene(scene->nameChapter, scene->nameScene) ||
-                (english && english->extension() == ".txt"))
+                (english && english->extension() == ".txt") ||
+                std::ranges::count(listed, scene->nameScene) > 0)
                 continue;
-            const bool has = std::ranges::any_of(listed->Children("scene"), [&](const XmlElement* element) {
-                return element->AttributeOr("id", "") == scene->nameScene;
-            });
-            if (has) continue;
-            report.Add(
+            report.AddFollowing(
                 EntryOf(*entry, scene->nameScene).place,
                 fmt::format("{} is not in the voice download's map: XML/Paths.xml needs <scene id=\"{}\"/> "
                             "in its <chapter id=\"{}\">",
-                            scene->nameScene, scene->nameScene, chapter->name));
+                            scene->nameScene, scene->nameScene, chapter->name),
+                pathMap);
         }
     }
 }

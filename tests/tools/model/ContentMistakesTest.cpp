@@ -355,6 +355,10 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
              return ContentMistake{index, LineOf(t.Text(index), R"(<chapter name="4")")};
          },
          "XML/Paths.xml needs a <chapter id=\"4\">"},
+        {"a scene given twice in the voice download's map",
+         Replacing("XML/Paths.xml", R"(<scene id="scene_201"/>)",
+                   R"(<scene id="scene_201"/><scene id="scene_2"/>)"),
+         R"("scene_2" is given twice)"},
         {"no cover",
          [&](NewChapter& t) {
              t.Plant("Templates/Menus/ChapterPreview.xml", ", Texture/Chapters/chapter_preview_5", "");
