@@ -103,12 +103,19 @@ void CheckActions(const std::vector<ActionStory>& actions, const StoryScene& sce
 }
 
 /// The face of each speaker who is a picture, and what each line and answer names.
-void CheckLines(const StoryScene& scene, const SceneContainer::Scene& record, const Names& particles) {
+void CheckLines(const StoryScene& scene, const SceneContainer::Scene& record, const Names& particles,
+                ContentReport& report) {
     const auto check = [&](const Line& line) {
         const engine::Log::At at(line.place.ToString());
         const auto actor = GlobalVariables::Book().GetActorData(line.actor);
-        if (actor && !actor->isSkeletal && !actor->texture.empty() && record.FindActor(line.actor))
-            GlobalVariables::GetSpriteEmotion(GlobalEnum::NameOf(line.emotion), *actor, line.place);
+        const std::string_view emotion = GlobalEnum::NameOf(line.emotion);
+        if (actor && !actor->isSkeletal && !actor->texture.empty() && record.FindActor(line.actor) &&
+            !GlobalVariables::GetSpriteEmotion(emotion, *actor, line.place)) {
+            report.Add(
+                line.place,
+                fmt::format("{} has no picture for {} in Texture/{}.svg, so the line would show no face",
+                            line.actor, emotion, actor->texture));
+        }
         CheckActions(line.actions, scene, record, particles);
     };
     for (const auto& item : scene.listStoryItems) {
@@ -153,7 +160,7 @@ void CheckChapterStage(const StoryChapter& chapter, int number, const Names& par
                     // A scene whose files have mistakes is told of them already.
                     if (report.Concerns(scene.nameScene)) continue;
                     Parser::ReadXMLScene(scene);
-                    CheckLines(scene, record, particles);
+                    CheckLines(scene, record, particles, report);
                 }
             }
         }

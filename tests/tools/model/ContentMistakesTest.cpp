@@ -213,7 +213,7 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
         {"an emotion that the picture has not",
          Replacing("XML/1/_usa/scene_2.xml", R"(actor="Puppy" emotion="Angry")",
                    R"(actor="Puppy" emotion="Cry")"),
-         "Puppy_Cry"},
+         "Puppy has no picture for Cry in Texture/Actors/Puppy.svg"},
         {"a chapter state that is not one",
          Replacing(index, R"(<chapter name="4" state="Lock">)", R"(<chapter name="4" state="Locked">)"),
          "is no state of a chapter"},
