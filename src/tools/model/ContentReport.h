@@ -19,6 +19,7 @@ public:
     /// Whether a mistake was found in the scene's own files, which then explains whatever goes wrong after
     /// it.
     bool Concerns(std::string_view scene) const { return scenes.contains(std::string(scene)); }
+    bool ConcernsAny() const { return !scenes.empty(); }
 
     /// A mistake that follows from the file `cause`, and is told only while that file has none of its own.
     void AddFollowing(engine::Place place, std::string message, std::string cause,

@@ -157,14 +157,12 @@ private:
 /// A scene that no route takes is never played.
 void ReportUnreached(const std::set<std::string, std::less<>>& reached, const engine::XmlElement& index,
                      ContentReport& report) {
+    // A scene with mistakes of its own may end otherwise than it would, here or in a later chapter.
+    if (report.ConcernsAny()) return;
     const std::vector<const engine::XmlElement*> entries = index.Children("chapter");
     const auto& chapters = GlobalVariables::Book().listChapter;
     for (std::size_t position = 0; position < chapters.size() && position < entries.size(); ++position) {
-        // A scene with mistakes of its own may end otherwise than it would.
-        const auto& scenes = chapters[position]->listStoryScene;
-        if (std::ranges::any_of(scenes, [&](const auto& scene) { return report.Concerns(scene->nameScene); }))
-            continue;
-        for (const auto& scene : scenes) {
+        for (const auto& scene : chapters[position]->listStoryScene) {
             if (scene->IsBlog() || reached.contains(scene->nameScene)) continue;
             report.Add(EntryOf(*entries[position], scene->nameScene).place,
                        fmt::format("no route reaches {}: each scene before it goes on past it, so it would "

@@ -132,10 +132,13 @@ void CheckSpeaker(const SceneCheck& check, const XmlElement& line) {
             return;
         std::vector<std::string_view> actors;
         for (const auto& [name, data] : GlobalVariables::Book().dicActorsData) actors.push_back(name);
-        return check.Add(actor->place,
-                         fmt::format("{} is no actor of the story (XML/StoryBook.xml), so their lines "
-                                     "would play with no change of speaker{}",
-                                     actor->value, Nearest(actor->value, actors)));
+        // The index's reader stops at its first mistake, and the actors after it are missing because of it.
+        return check.report.AddFollowing(
+            actor->place,
+            fmt::format("{} is no actor of the story (XML/StoryBook.xml), so their lines "
+                        "would play with no change of speaker{}",
+                        actor->value, Nearest(actor->value, actors)),
+            "XML/StoryBook.xml", check.scene.nameScene);
     }
     if (check.stage && actor->value != "Narator" && !check.stage->actors.contains(actor->value) &&
         engine::Contains(actor->place.file, "/_usa/") && check.offStage.insert(actor->value).second) {
@@ -353,11 +356,12 @@ void CheckChapter(const StoryChapter& chapter, int position, const XmlElement& e
         hasStageScene = true;
         const auto record = stage ? stage->find(scene->nameScene) : StageRecords::const_iterator();
         if (stage && record == stage->end()) {
-            report.Add(sceneEntry.place,
-                       fmt::format("{} has no record in Stages/{}.xml, so the player would wait "
-                                   "behind the closed cover",
-                                   scene->nameScene, position + 1),
-                       scene->nameScene);
+            // A stage file that its reader cannot read through may hold it all the same.
+            report.AddFollowing(sceneEntry.place,
+                                fmt::format("{} has no record in Stages/{}.xml, so the player would wait "
+                                            "behind the closed cover",
+                                            scene->nameScene, position + 1),
+                                fmt::format("Stages/{}.xml", position + 1), scene->nameScene);
         }
         std::set<std::string> offStage;
         const SceneCheck check{chapter, *scene, stage && record != stage->end() ? &record->second : nullptr,

@@ -294,6 +294,11 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
         {"a misspelt element of a stage file",
          Replacing("Stages/4.xml", R"(<actors name="Taiven")", R"(<actor name="Taiven")"),
          R"(has no field "actor")"},
+        {"a misspelt attribute of a stage record",
+         Replacing("Stages/4.xml", R"(<actors name="Taiven")", R"(<actors nmae="Taiven")"),
+         R"(has no field "nmae")"},
+        {"a misspelt attribute of an actor in the index",
+         Replacing(index, R"(isSkeletal="1")", R"(isSkeletel="1")"), R"(lacks the attribute "isSkeletal")"},
         {"an actor's name misspelt in the index",
          [&](NewChapter& t) {
              t.Plant(index, R"(<actor name="Taiven")", R"(<actor name="Taivem")");
