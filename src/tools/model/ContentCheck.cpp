@@ -99,6 +99,11 @@ std::optional<std::string> FileIn(std::string_view chapter, std::string_view nam
     return path;
 }
 
+bool IsEnglishCopy(std::string_view chapter, std::string_view name, std::string_view path) {
+    const std::string english = SceneFilePath(chapter, name, "_usa");
+    return path != english && engine::Resources::LoadText(path) == engine::Resources::LoadText(english);
+}
+
 const XmlElement& EntryOf(const XmlElement& chapter, std::string_view scene) {
     for (const XmlElement* entry : chapter.Children("scene")) {
         if (entry->AttributeOr("name", "") == scene) return *entry;

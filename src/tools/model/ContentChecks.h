@@ -19,8 +19,8 @@ void CheckInterfaceTexts(ContentReport& report);
 /// download's map and its covers in the menus' lists.
 void CheckIndex(const engine::XmlElement& index, ContentReport& report);
 /// How many posts the blog files of the story's chapters hold, as the blog reads them; nothing when a file is
-/// missing.
-std::optional<int> BlogPosts();
+/// missing or has a mistake.
+std::optional<int> BlogPosts(const ContentReport& report);
 /// The text of a file is UTF-8.
 void CheckText(const std::string& file, std::string_view text, ContentReport& report);
 /// Each translated scene file and chat keeps the structure and the commands of the English.
@@ -33,6 +33,9 @@ std::vector<std::string> StoryFolders(std::string_view chapter);
 /// The file of the chapter that the game reads in that language folder. Nothing when there is none, or when
 /// the game reads the English one there, which stands in a folder searched earlier.
 std::optional<std::string> FileIn(std::string_view chapter, std::string_view name, std::string_view folder);
+/// Whether the file of that language folder holds the English file as it stands, as the bake leaves it where
+/// there is no translation: its mistakes are the English file's, and told there.
+bool IsEnglishCopy(std::string_view chapter, std::string_view name, std::string_view path);
 /// The element of the index that lists the scene, or else the chapter's.
 const engine::XmlElement& EntryOf(const engine::XmlElement& chapter, std::string_view scene);
 

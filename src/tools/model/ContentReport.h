@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ public:
     /// it.
     bool Concerns(std::string_view scene) const { return scenes.contains(std::string(scene)); }
     bool ConcernsAny() const { return !scenes.empty(); }
+    bool HasMistakeIn(std::string_view file) const {
+        return std::ranges::any_of(mistakes,
+                                   [&](const ContentMistake& mistake) { return mistake.file == file; });
+    }
 
     /// A mistake that follows from the file `cause`, and is told only while that file has none of its own.
     void AddFollowing(engine::Place place, std::string message, std::string cause,

@@ -89,7 +89,7 @@ void CheckNextScene(const SceneCheck& check, const ActionStory& action) {
 
 void CheckBlogPost(const SceneCheck& check, const ActionStory& action) {
     const auto post = engine::TryParseInt(action.listParameter.front());
-    const auto posts = BlogPosts();
+    const auto posts = BlogPosts(check.report);
     if (!post || !posts || (*post >= 0 && *post < *posts)) return;
     check.Add(action.place,
               fmt::format("SetTitle_{}: there is no blog post {}: the blog files hold {}, counted from 0 "
@@ -368,7 +368,8 @@ void CheckChapter(const StoryChapter& chapter, int position, const XmlElement& e
                                report, offStage};
         for (const std::string& folder : StoryFolders(chapter.name)) {
             if (const auto path = FileIn(chapter.name, scene->nameScene, folder)) {
-                CheckSceneFile(check, *path, folder);
+                if (!IsEnglishCopy(chapter.name, scene->nameScene, *path))
+                    CheckSceneFile(check, *path, folder);
             } else if (folder == "_usa") {
                 const std::string english = SceneFilePath(chapter.name, scene->nameScene, folder);
                 report.Add(sceneEntry.place,

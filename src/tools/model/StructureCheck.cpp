@@ -118,7 +118,7 @@ void CheckBlogPictures(const std::vector<std::pair<const StoryChapter*, const Xm
 
 }  // namespace
 
-std::optional<int> BlogPosts() {
+std::optional<int> BlogPosts(const ContentReport& report) {
     const auto& chapters = GlobalVariables::Book().listChapter;
     int last = -1;
     for (std::size_t position = 0; position < chapters.size(); ++position) {
@@ -137,6 +137,12 @@ std::optional<int> BlogPosts() {
     const std::size_t count = ReadBlogPosts().size();
     SaveManager::SetInt("currentChapter", saved);
     chosenLanguage = language;
+    // A file that its reader stops in holds more posts than it reads.
+    for (std::size_t position = 0; position <= static_cast<std::size_t>(last); ++position) {
+        const std::string& name = chapters[position]->name;
+        if (report.HasMistakeIn(ResourceName(SceneFilePath(name, "Blog_" + name, "_usa")) + ".xml"))
+            return std::nullopt;
+    }
     return static_cast<int>(count);
 }
 
@@ -177,7 +183,7 @@ void CheckIndex(const XmlElement& index, ContentReport& report) {
     }
     CheckPathMap(stories, report);
     CheckBlogPictures(stories, report);
-    BlogPosts();
+    BlogPosts(report);
     CheckCovers(covered, index, report);
 }
 

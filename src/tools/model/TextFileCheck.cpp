@@ -156,26 +156,26 @@ void CheckChat(const StoryScene& scene, const XmlElement& entry, ContentReport& 
     } catch (const engine::Fault& fault) {
         return report.AddFault(fault.what(), messages, scene.nameScene);
     }
-    // As the chat screen loads it: each answer with a branch, and each line there.
+    const auto path = FileIn(scene.nameChapter, scene.nameScene, "_usa");
+    if (!path) {
+        return report.Add(
+            entry.place,
+            fmt::format("the chat {} has no lines: {}.txt is missing", scene.nameScene,
+                        ResourceName(SceneFilePath(scene.nameChapter, scene.nameScene, "_usa"))),
+            scene.nameScene);
+    }
+    // As the chat screen loads it: each answer with a branch, and each line there. What follows from a file
+    // that it refuses is not told again, and a translation keeps the lines of the English and is compared
+    // with it.
     try {
         ChatScript::Load(scene.nameChapter, scene.nameScene);
     } catch (const engine::Fault& fault) {
-        report.AddFault(fault.what(), messages, scene.nameScene);
+        return report.AddFault(fault.what(), messages, scene.nameScene);
     }
     std::map<int, std::string> used;
     CollectLines(data, "", used);
-    for (const std::string& folder : StoryFolders(scene.nameChapter)) {
-        if (const auto path = FileIn(scene.nameChapter, scene.nameScene, folder)) {
-            CheckChatLines(used, messages, ResourceName(*path) + ".txt", *engine::Resources::LoadText(*path),
-                           scene.nameScene, report);
-        } else if (folder == "_usa") {
-            const std::string english = SceneFilePath(scene.nameChapter, scene.nameScene, folder);
-            report.Add(entry.place,
-                       fmt::format("the chat {} has no lines: {}.txt is missing", scene.nameScene,
-                                   ResourceName(english)),
-                       scene.nameScene);
-        }
-    }
+    CheckChatLines(used, messages, ResourceName(*path) + ".txt", *engine::Resources::LoadText(*path),
+                   scene.nameScene, report);
 }
 
 void CheckTranslations(ContentReport& report) {

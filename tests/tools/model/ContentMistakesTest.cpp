@@ -120,9 +120,9 @@ public:
         for (Planted& planted : chapter) {
             if (planted.file == file) return planted.text;
         }
-        return chapter
-            .emplace_back(Planted{file, engine::ReadFile(engine::Resources::Find(file).value()).value()})
-            .text;
+        // A file that the game has not is a new one.
+        const auto found = engine::Resources::Find(file);
+        return chapter.emplace_back(Planted{file, found ? engine::ReadFile(*found).value() : ""}).text;
     }
 
     /// Changes the first `from` of the file into `to`, and answers the line.
@@ -175,6 +175,19 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
         {"no such item type", Replacing(first, R"("Choices")", R"("Choice")"), "is no kind of item"},
         {"no such emotion", Replacing(first, R"(emotion="Smile")", R"(emotion="Smiley")"), "is no emotion"},
         {"a misspelt command", Replacing(second, "Finished_4", "Finishd_4"), "is \"Finished\" meant?"},
+        {"a misspelt command in a file that the bake copies into another language",
+         [&](NewChapter& t) {
+             const int line = t.Plant(second, "Finished_4", "Finishd_4");
+             t.Text("XML/4/_fr/scene_201.xml") = t.Text(second);
+             return ContentMistake{second, line};
+         },
+         "is \"Finished\" meant?"},
+        {"a chat message with a line that its text has not",
+         [&](NewChapter& t) {
+             t.Plant("XML/4/JSON/scene_202.json", R"("text": 2)", R"("text": 9)");
+             return ContentMistake{"XML/4/JSON/scene_202.json", 0};
+         },
+         "there is no line 9"},
         {"a scene that does not exist", Replacing(first, "NextScene_201", "NextScene_2O1"),
          "has no scene_2O1"},
         {"a speaker who is not an actor", Replacing(first, R"(actor="Taiven")", R"(actor="Pelm")"),
