@@ -55,7 +55,7 @@ private:
 };
 
 /// While it lives, every warning and error of the log, and every fault that the engine catches, is a mistake
-/// of the report. Lines that the check reads on purpose are its own.
+/// of the report.
 class LoggedMistakes {
 public:
     explicit LoggedMistakes(ContentReport& report);
