@@ -162,6 +162,14 @@ std::function<ContentMistake(NewChapter&)> Replacing(std::string file, std::stri
     return [=](NewChapter& chapter) { return ContentMistake{file, chapter.Plant(file, from, to)}; };
 }
 
+/// Leaves the file out, and expects the mistake at the line of the story index that holds `entry`.
+std::function<ContentMistake(NewChapter&)> Removing(std::string file, std::string entry) {
+    return [=](NewChapter& chapter) {
+        chapter.Remove(file);
+        return ContentMistake{"XML/StoryBook.xml", LineOf(chapter.Text("XML/StoryBook.xml"), entry)};
+    };
+}
+
 TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
     const std::string first = "XML/4/_usa/scene_200.xml", second = "XML/4/_usa/scene_201.xml",
                       index = "XML/StoryBook.xml", interface = "XML/Language/Language_usa.xml",
@@ -195,23 +203,14 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
         {"a speaker who is not on the scene's stage",
          Replacing(first, R"(actor="Taiven")", R"(actor="Dorvik")"),
          "does not stand on the stage of scene_200"},
-        {"no stage file",
-         [&](NewChapter& t) {
-             t.Remove("Stages/4.xml");
-             return ContentMistake{index, LineOf(t.Text(index), R"(<chapter name="4")")};
-         },
-         "Stages/4.xml is missing"},
+        {"no stage file", Removing("Stages/4.xml", R"(<chapter name="4")"), "Stages/4.xml is missing"},
         {"an interface text missing",
          [&](NewChapter& t) {
              t.Plant(interface, "<chapter>Chapter</chapter>", "");
              return ContentMistake{interface, LineOf(t.Text(interface), "<toBeContinue>")};
          },
          "<chapter> is missing before <toBeContinue>"},
-        {"the chat's messages missing",
-         [&](NewChapter& t) {
-             t.Remove("XML/4/JSON/scene_202.json");
-             return ContentMistake{index, LineOf(t.Text(index), R"(<scene name="scene_202"/>)")};
-         },
+        {"the chat's messages missing", Removing("XML/4/JSON/scene_202.json", R"(<scene name="scene_202"/>)"),
          "not its messages (XML/4/JSON/scene_202.json)"},
         {"a line added to a chat's text",
          [&](NewChapter& t) {
@@ -358,17 +357,9 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
         {"a thought without its closing #", Replacing(first, "#It's ticking.#", "#It's ticking."),
          "thought is not closed"},
         // A new chapter with one step of the authoring guide left out.
-        {"no blog file",
-         [&](NewChapter& t) {
-             t.Remove("XML/4/_usa/Blog_4.xml");
-             return ContentMistake{index, LineOf(t.Text(index), R"(<chapter name="4")")};
-         },
+        {"no blog file", Removing("XML/4/_usa/Blog_4.xml", R"(<chapter name="4")"),
          "XML/4/_usa/Blog_4.xml is missing"},
-        {"no scene file",
-         [&](NewChapter& t) {
-             t.Remove(second);
-             return ContentMistake{index, LineOf(t.Text(index), R"(<scene name="scene_201"/>)")};
-         },
+        {"no scene file", Removing(second, R"(<scene name="scene_201"/>)"),
          "has no file XML/4/_usa/scene_201.xml"},
         {"no entry in the voice download's map",
          [&](NewChapter& t) {
