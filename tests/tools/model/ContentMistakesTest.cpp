@@ -162,6 +162,12 @@ std::function<ContentMistake(NewChapter&)> Replacing(std::string file, std::stri
     return [=](NewChapter& chapter) { return ContentMistake{file, chapter.Plant(file, from, to)}; };
 }
 
+/// Adds a command to the last line of the new chapter, and expects the mistake at that line.
+std::function<ContentMistake(NewChapter&)> Commanding(std::string command) {
+    return Replacing("XML/4/_usa/scene_201.xml", R"(action="Finished_4")",
+                     R"(action="Finished_4#)" + command + "\"");
+}
+
 /// Leaves the file out, and expects the mistake at the line of the story index that holds `entry`.
 std::function<ContentMistake(NewChapter&)> Removing(std::string file, std::string entry) {
     return [=](NewChapter& chapter) {
@@ -246,17 +252,12 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
          "holds no ShowItem_Kee"},
         {"a misspelt sound cue", Replacing(first, "SoundOn_DoorBells", "SoundOn_DoorBels"),
          "SoundOn_DoorBels: there is no such effect"},
-        {"a misspelt particle",
-         Replacing(second, R"(action="Finished_4")", R"(action="Finished_4#ParticleName_Snow_On")"),
+        {"a misspelt particle", Commanding("ParticleName_Snow_On"),
          "ParticleName_Snow: the gameplay screen has no such effect"},
-        {"a misspelt hairstyle",
-         Replacing(second, R"(action="Finished_4")", R"(action="Finished_4#ChangeHairstyle_Braids")"),
+        {"a misspelt hairstyle", Commanding("ChangeHairstyle_Braids"),
          "ChangeHairstyle_Braids: there is no such hairstyle"},
-        {"a misspelt outfit",
-         Replacing(second, R"(action="Finished_4")", R"(action="Finished_4#ChangeClothes_40")"),
-         "the heroine's wardrobe has no outfit 40"},
-        {"a moment that the stage has not",
-         Replacing(second, R"(action="Finished_4")", R"(action="Finished_4#MomentAnimStay_0")"),
+        {"a misspelt outfit", Commanding("ChangeClothes_40"), "the heroine's wardrobe has no outfit 40"},
+        {"a moment that the stage has not", Commanding("MomentAnimStay_0"),
          "the stage of scene_201 has 0 moments"},
         {"a SetTitle_ for a blog post that does not exist",
          Replacing(first, R"(<answer idResponse="0" action="NextScene_201">)",
