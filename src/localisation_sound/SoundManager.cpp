@@ -60,6 +60,10 @@ void SoundManager::OnScreenLoaded(const engine::ScreenInfo&) {
     CheckBackgroundMusic();
 }
 
+bool SoundManager::IsCue(std::string_view sound) {
+    return FindCue(sound) || musicFiles.contains(sound);
+}
+
 void SoundManager::SoundAction(std::string_view sound) {
     if (const Effect* effect = FindCue(sound)) return PlayOnObject(*effect);
     const auto music = musicFiles.find(sound);

@@ -19,6 +19,8 @@ public:
 
     /// Plays an effect cue, or cross-fades to a music cue. Any other name is logged.
     void SoundAction(std::string_view sound);
+    /// Whether `SoundAction` knows the name, as an effect cue or a music cue.
+    static bool IsCue(std::string_view sound);
     void PlayBackgroundMusic(engine::Asset<engine::AudioClip> backgroundMusic);
     void CheckBackgroundMusic();
     /// Fades the whole mix up for "On", and down for anything else.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Resources.h"
 #include "story/model/Project.h"
+#include "tools/content/StageCheck.h"
 #include "tools/model/ContentCheck.h"
 
 /// Checks the story as the game would play it, and lists the mistakes with their files and lines.
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     if (!resources.empty()) folders.insert(folders.begin(), resources);
     engine::Resources::Configure(std::move(folders), quenby::GlobalVariables::projectName);
 
-    const std::vector<quenby::ContentMistake> mistakes = quenby::CheckContent();
+    const std::vector<quenby::ContentMistake> mistakes = quenby::CheckContent(quenby::CheckStages);
     for (const quenby::ContentMistake& mistake : mistakes) fmt::print("{}\n", quenby::ToString(mistake));
     if (mistakes.empty()) return 0;
     std::fflush(stdout);

@@ -89,6 +89,25 @@ bool IsEnabled() {
     return isOn;
 }
 
+namespace {
+
+std::string& Place() {
+    thread_local std::string place;
+    return place;
+}
+
+}  // namespace
+
+At::At(std::string place) : previous(std::exchange(Place(), std::move(place))) {}
+
+At::~At() {
+    Place() = std::move(previous);
+}
+
+const std::string& CurrentPlace() {
+    return Place();
+}
+
 Subscription Listen(std::function<void(Kind, std::string_view)> listener) {
     Listeners& listeners = TheListeners();
     const std::lock_guard lock(listeners.mutex);

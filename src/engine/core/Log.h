@@ -37,4 +37,18 @@ using Subscription = std::shared_ptr<void>;
 /// The listener runs on the thread that logs, one line at a time. What it logs itself is dropped.
 [[nodiscard]] Subscription Listen(std::function<void(Kind, std::string_view)> listener);
 
+/// While it lives, what its thread logs concerns this place ("FILE" or "FILE:LINE"), unless a place nearer
+/// in is named. A check that collects the log as its report reads it with `CurrentPlace`.
+class At {
+public:
+    explicit At(std::string place);
+    At(const At&) = delete;
+    ~At();
+
+private:
+    std::string previous;
+};
+/// The innermost place of the thread's `At`; empty when there is none.
+const std::string& CurrentPlace();
+
 }  // namespace engine::Log

@@ -28,10 +28,6 @@ public:
         Parser::ReadXMLBook();
     }
 
-    /// What the game's own readers reported on the way, each naming its place.
-    static void ReportFaults(ContentReport& report) {
-        for (const std::string& fault : engine::Faults::Take()) report.Add("", 0, fault);
-    }
     CheckedStory(const CheckedStory&) = delete;
     ~CheckedStory() {
         GlobalVariables::storyBook.reset();
@@ -46,6 +42,8 @@ private:
 void CheckStory(const XmlElement& index, ContentReport& report) {
     const std::vector<const XmlElement*> entries = index.Children("chapter");
     const auto& chapters = GlobalVariables::Book().listChapter;
+    // The index first: a scene listed twice is told there, and not as a scene that its second stage lacks.
+    ContentChecks::CheckIndex(index, report);
     for (std::size_t position = 0; position < chapters.size() && position < entries.size(); ++position) {
         const StoryChapter& chapter = *chapters[position];
         if (chapter.state == ChapterStatus::Promotion) continue;
@@ -56,19 +54,23 @@ void CheckStory(const XmlElement& index, ContentReport& report) {
 
 }  // namespace
 
-std::vector<ContentMistake> CheckContent() {
+std::vector<ContentMistake> CheckContent(const BuildCheck& build) {
     ContentReport report;
-    try {
-        const XmlElement index = engine::LoadXml(GlobalVariables::XmlPath("StoryBook"));
-        const CheckedStory story;
-        CheckedStory::ReportFaults(report);
-        CheckStory(index, report);
-        CheckedStory::ReportFaults(report);
-    } catch (const engine::Fault& fault) {
-        report.Add("XML/StoryBook.xml", 0, fault.what());
+    {
+        const LoggedMistakes logged(report);
+        try {
+            const XmlElement index = engine::LoadXml(GlobalVariables::XmlPath("StoryBook"));
+            const CheckedStory story;
+            CheckStory(index, report);
+            if (build) build(report);
+        } catch (const engine::Fault& fault) {
+            report.AddFault(fault.what(), "XML/StoryBook.xml");
+        }
+        ContentChecks::CheckTranslations(report);
+        ContentChecks::CheckInterfaceTexts(report);
     }
-    ContentChecks::CheckTranslations(report);
-    ContentChecks::CheckInterfaceTexts(report);
+    // The engine logged them as it caught them.
+    engine::Faults::Take();
     return report.Mistakes();
 }
 
@@ -95,6 +97,11 @@ std::optional<std::string> FileIn(std::string_view chapter, std::string_view nam
     const std::string path = folder == "_usa" ? english : TranslatedFilePath(chapter, name, folder);
     if ((folder != "_usa" && path == english) || !engine::Resources::FindText(path)) return std::nullopt;
     return path;
+}
+
+bool IsEnglishCopy(std::string_view chapter, std::string_view name, std::string_view path) {
+    const std::string english = SceneFilePath(chapter, name, "_usa");
+    return path != english && engine::Resources::LoadText(path) == engine::Resources::LoadText(english);
 }
 
 const XmlElement& EntryOf(const XmlElement& chapter, std::string_view scene) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "chat_content/model/ChatFile.h"
+#include "engine/core/Strings.h"
 #include "story/model/Choices.h"
 #include "story/model/SceneFile.h"
 #include "story/model/StoryPaths.h"
@@ -60,7 +61,9 @@ void PlayBranch(const ChatData& branch, Endings& endings) {
     for (const Chat& message : branch.chat) {
         std::vector<ActionStory> actions;
         for (const std::string& written : message.actions) {
-            if (!written.empty()) actions.emplace_back(written);
+            // Only those with parameters can branch or finish, and the chat's own, such as "ChoiceQuest",
+            // have none.
+            if (engine::Contains(written, "_")) actions.emplace_back(written);
         }
         Apply(actions, endings);
         if (!message.IsQuestion()) continue;
@@ -151,6 +154,24 @@ private:
     std::vector<Fault> faults;
 };
 
+/// A scene that no route takes is never played.
+void ReportUnreached(const std::set<std::string, std::less<>>& reached, const engine::XmlElement& index,
+                     ContentReport& report) {
+    // A scene with mistakes of its own may end otherwise than it would, here or in a later chapter.
+    if (report.ConcernsAny()) return;
+    const std::vector<const engine::XmlElement*> entries = index.Children("chapter");
+    const auto& chapters = GlobalVariables::Book().listChapter;
+    for (std::size_t position = 0; position < chapters.size() && position < entries.size(); ++position) {
+        for (const auto& scene : chapters[position]->listStoryScene) {
+            if (scene->IsBlog() || reached.contains(scene->nameScene)) continue;
+            report.Add(EntryOf(*entries[position], scene->nameScene).place,
+                       fmt::format("no route reaches {}: each scene before it goes on past it, so it would "
+                                   "never be played",
+                                   scene->nameScene));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckRoutes(const engine::XmlElement& index, ContentReport& report) {
@@ -159,9 +180,14 @@ void CheckRoutes(const engine::XmlElement& index, ContentReport& report) {
     const auto endings = [&](StoryScene& scene) {
         return report.Concerns(scene.nameScene) ? Endings{{}} : EndingsOf(scene);
     };
+    std::set<std::string, std::less<>> reached;
     GlobalVariables::ResetStory();
-    StoryWalk(endings, [&](const ChapterRoute& route) { faults.Judge(route, report); }).Walk();
+    StoryWalk(endings, [&](const ChapterRoute& route) {
+        for (const auto& scene : route.scenes) reached.insert(scene->nameScene);
+        faults.Judge(route, report);
+    }).Walk();
     faults.Report(index, report);
+    ReportUnreached(reached, index, report);
 }
 
 }  // namespace quenby::ContentChecks

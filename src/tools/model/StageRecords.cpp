@@ -27,6 +27,32 @@ void AddCanvasActors(const XmlElement& record, StageRecord& stage, ContentReport
     }
 }
 
+/// Scenes that share a background number share the background that the first built, and each canvas actor
+/// that is built has its number.
+void CheckRecord(const XmlElement& record, const StageRecords& records, ContentReport& report) {
+    const std::string number = record.AttributeOr("selectedBackground", ""),
+                      background = record.AttributeOr("backgroundObject", "");
+    for (const auto& [name, other] : records) {
+        if (other.background.first != number || other.background.second == background) continue;
+        report.Add(
+            record.place,
+            fmt::format("selectedBackground=\"{}\" is the number of {}'s background ({}), so this scene "
+                        "would show that one: give {} a number of its own",
+                        number, name, other.background.second, background));
+        break;
+    }
+    const auto count = [&](std::string_view attribute) {
+        const std::string text(engine::Trim(record.AttributeOr(attribute, "")));
+        return text.empty() ? 0 : engine::Split(text, ',').size();
+    };
+    if (count("selectedCanvasActors") != count("canvasActorObjects")) {
+        report.Add(record.place,
+                   fmt::format("{} numbers in selectedCanvasActors for {} canvasActorObjects: each "
+                               "canvas actor needs one number",
+                               count("selectedCanvasActors"), count("canvasActorObjects")));
+    }
+}
+
 void FindRecords(const XmlElement& element, StageRecords& records, ContentReport& report) {
     for (const XmlElement& child : element.children) {
         if (child.name != "scenes") {
@@ -34,9 +60,12 @@ void FindRecords(const XmlElement& element, StageRecords& records, ContentReport
             continue;
         }
         StageRecord stage{.place = child.place};
+        CheckRecord(child, records, report);
         for (const XmlElement* figure : child.Children("actors"))
             stage.actors.insert(figure->AttributeOr("name", ""));
         AddCanvasActors(child, stage, report);
+        stage.background = {child.AttributeOr("selectedBackground", ""),
+                            child.AttributeOr("backgroundObject", "")};
         records.try_emplace(child.AttributeOr("name", ""), std::move(stage));
     }
 }
@@ -50,7 +79,7 @@ std::optional<StageRecords> ReadStageRecords(int stageNumber, ContentReport& rep
     try {
         FindRecords(engine::LoadXml(path), records, report);
     } catch (const engine::Fault& fault) {
-        report.Add(path + ".xml", 0, fault.what());
+        report.AddFault(fault.what(), path + ".xml");
     }
     return records;
 }

@@ -14,6 +14,8 @@ struct StageRecord {
     engine::Place place;
     /// Those who can speak on it: its figures, and its canvas actors by the names that their templates give.
     std::set<std::string, std::less<>> actors;
+    /// Its background's number and template, as written.
+    std::pair<std::string, std::string> background;
 };
 
 using StageRecords = std::map<std::string, StageRecord, std::less<>>;

@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Unicode.h"
 #include "stage/model/StoryCommands.h"
+#include "story/model/GeneralGlobalVariables.h"
 #include "story/model/NextSceneRules.h"
 #include "story/model/SceneFile.h"
 #include "story/model/StoryPaths.h"
@@ -24,6 +28,8 @@ struct SceneCheck {
     const StoryScene& scene;
     const StageRecord* stage;
     ContentReport& report;
+    /// The speakers found missing from the stage so far: each is told once, at their first line in English.
+    std::set<std::string>& offStage;
 
     void Add(engine::Place place, std::string message) const {
         report.Add(place, std::move(message), scene.nameScene);
@@ -34,26 +40,39 @@ std::string Listed(GlobalEnum::Names names) {
     return fmt::to_string(fmt::join(names, ", "));
 }
 
+/// How many letters must change to turn one into the other.
+std::size_t Distance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
 /// The command of that name that is spelt most alike, when one is near enough to be meant.
 std::optional<std::string_view> NearestCommand(std::string_view name) {
-    const auto distance = [](std::string_view a, std::string_view b) {
-        std::vector<std::size_t> row(b.size() + 1);
-        for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-        for (std::size_t i = 1; i <= a.size(); ++i) {
-            std::size_t diagonal = row[0];
-            row[0] = i;
-            for (std::size_t j = 1; j <= b.size(); ++j) {
-                const std::size_t above = row[j];
-                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-                diagonal = above;
-            }
-        }
-        return row[b.size()];
-    };
     const auto nearest = std::ranges::min_element(
-        StoryCommands(), {}, [&](const StoryCommand& command) { return distance(name, command.name); });
-    if (distance(name, nearest->name) > 2) return std::nullopt;
+        StoryCommands(), {}, [&](const StoryCommand& command) { return Distance(name, command.name); });
+    if (Distance(name, nearest->name) > 2) return std::nullopt;
     return nearest->name;
+}
+
+/// " (is \"NAME\" meant?)" for the known name nearest to the written one, when it is near enough.
+std::string Nearest(std::string_view name, const std::vector<std::string_view>& known) {
+    const auto nearest = std::ranges::min_element(known, {}, [&](std::string_view other) {
+        return Distance(engine::Unicode::ToLower(name), engine::Unicode::ToLower(other));
+    });
+    if (nearest == known.end() ||
+        Distance(engine::Unicode::ToLower(name), engine::Unicode::ToLower(*nearest)) > 3)
+        return "";
+    return fmt::format(" (is \"{}\" meant?)", *nearest);
 }
 
 void CheckNextScene(const SceneCheck& check, const ActionStory& action) {
@@ -65,6 +84,16 @@ void CheckNextScene(const SceneCheck& check, const ActionStory& action) {
               fmt::format("NextScene_{}: chapter {} has no scene_{}, so the chapter would end here, "
                           "unfinished",
                           target, check.chapter.name, target));
+}
+
+void CheckBlogPost(const SceneCheck& check, const ActionStory& action) {
+    const auto post = engine::TryParseInt(action.listParameter.front());
+    const auto posts = BlogPosts(check.report);
+    if (!post || !posts || (*post >= 0 && *post < *posts)) return;
+    check.Add(action.place,
+              fmt::format("SetTitle_{}: there is no blog post {}: the blog files hold {}, counted from 0 "
+                          "through all chapters",
+                          *post, *post, *posts));
 }
 
 void CheckCommand(const SceneCheck& check, std::string_view written, engine::Place place) {
@@ -83,6 +112,7 @@ void CheckCommand(const SceneCheck& check, std::string_view written, engine::Pla
         return check.Add(place, fmt::format("{}: {}", written, *mistake));
     }
     if (action.function == "NextScene") CheckNextScene(check, action);
+    if (action.function == "SetTitle") CheckBlogPost(check, action);
 }
 
 void CheckCommands(const SceneCheck& check, const XmlElement& element) {
@@ -96,21 +126,81 @@ void CheckSpeaker(const SceneCheck& check, const XmlElement& line) {
     const engine::XmlAttribute* actor = line.FindAttribute("actor");
     if (!actor) return check.Add(line.place, fmt::format("the <{}> names no actor", line.name));
     if (!GlobalVariables::Book().GetActorData(actor->value)) {
-        return check.Add(actor->place,
-                         fmt::format("{} is no actor of the story (XML/StoryBook.xml), so the line "
-                                     "would play with no change of speaker",
-                                     actor->value));
-    }
-    if (check.stage && actor->value != "Narator" && !check.stage->actors.contains(actor->value)) {
-        check.Add(
+        // A translation that names another actor differs from the English, and is told so.
+        if (!engine::Contains(actor->place.file, "/_usa/") || !check.report.IsFirst("actor " + actor->value))
+            return;
+        std::vector<std::string_view> actors;
+        for (const auto& [name, data] : GlobalVariables::Book().dicActorsData) actors.push_back(name);
+        // The index's reader stops at its first mistake, and the actors after it are missing because of it.
+        return check.report.AddFollowing(
             actor->place,
-            fmt::format("{} does not stand on the stage of {} ({}), so the line would play "
+            fmt::format("{} is no actor of the story (XML/StoryBook.xml), so their lines "
+                        "would play with no change of speaker{}",
+                        actor->value, Nearest(actor->value, actors)),
+            "XML/StoryBook.xml", check.scene.nameScene);
+    }
+    if (check.stage && actor->value != "Narator" && !check.stage->actors.contains(actor->value) &&
+        engine::Contains(actor->place.file, "/_usa/") && check.offStage.insert(actor->value).second) {
+        // A mistake of the stage file itself explains it.
+        check.report.AddFollowing(
+            actor->place,
+            fmt::format("{} does not stand on the stage of {} ({}), so their lines would play "
                         "with no change of speaker",
-                        actor->value, check.scene.nameScene, ResourceName(check.stage->place.ToString())));
+                        actor->value, check.scene.nameScene, ResourceName(check.stage->place.ToString())),
+            ResourceName(check.stage->place.file), check.scene.nameScene);
     }
 }
 
+/// The words of a line, a question or an answer: some, and a thought closed.
+void CheckWords(const SceneCheck& check, const XmlElement& element) {
+    const std::string_view text = engine::Trim(element.text);
+    if (text.empty()) return check.Add(element.place, fmt::format("the <{}> has no text", element.name));
+    if (std::ranges::count(text, '#') % 2 == 1) {
+        check.Add(
+            element.place,
+            "a thought is not closed: the text has an odd number of \"#\", so it would show them as written");
+    }
+}
+
+/// The names that the scene reader reads, by element; any other is a writer's slip that it passes over.
+struct SceneNames {
+    std::string_view element;
+    std::vector<std::string_view> attributes;
+};
+
+const std::vector<SceneNames>& KnownSceneNames() {
+    static const std::vector<SceneNames> names{
+        {"scene", {}},
+        {"storyItem", {"type", "index"}},
+        {"line", {"actor", "emotion", "action"}},
+        {"question", {"actor", "emotion", "action"}},
+        {"answer", {"idResponse", "action"}},
+    };
+    return names;
+}
+
+void CheckNames(const SceneCheck& check, const XmlElement& element) {
+    const std::vector<SceneNames>& names = KnownSceneNames();
+    const auto entry = std::ranges::find(names, element.name, &SceneNames::element);
+    if (entry == names.end()) {
+        std::vector<std::string_view> known;
+        for (const SceneNames& each : names) known.push_back(each.element);
+        return check.Add(element.place, fmt::format("<{}> is no element of a scene file, so it would be left "
+                                                    "out{}",
+                                                    element.name, Nearest(element.name, known)));
+    }
+    for (const engine::XmlAttribute& attribute : element.attributes) {
+        if (std::ranges::count(entry->attributes, attribute.name) > 0) continue;
+        return check.Add(
+            attribute.place,
+            fmt::format("{}=\"{}\" is no attribute of <{}>, so it would be left out{}", attribute.name,
+                        attribute.value, element.name, Nearest(attribute.name, entry->attributes)));
+    }
+    for (const XmlElement& child : element.children) CheckNames(check, child);
+}
+
 void CheckLine(const SceneCheck& check, const XmlElement& line) {
+    CheckWords(check, line);
     CheckSpeaker(check, line);
     const engine::XmlAttribute* emotion = line.FindAttribute("emotion");
     if (!emotion) {
@@ -137,7 +227,23 @@ void CheckChoice(const SceneCheck& check, const XmlElement& item) {
             check.Add(response->place,
                       "the response has no index=\"N\", so the rest of the scene would be left out");
     }
-    for (const XmlElement* answer : item.Children("answer")) {
+    const std::vector<const XmlElement*> answers = item.Children("answer");
+    if (answers.empty()) check.Add(item.place, "the choice has no <answer>, so the player could not go on");
+    if (const XmlElement* question = item.FindChild("question")) {
+        for (const std::string& written : engine::Split(question->AttributeOr("action", ""), '#')) {
+            if (!written.starts_with("ChoiceBuy_")) continue;
+            const ActionStory action(written, question->place);
+            const auto answer = action.function == "ChoiceBuy" && !action.listParameter.empty()
+                                    ? engine::TryParseInt(action.listParameter.front())
+                                    : std::nullopt;
+            if (answer && !answers.empty() && (*answer < 0 || *answer >= std::ssize(answers))) {
+                check.Add(question->FindAttribute("action")->place,
+                          fmt::format("{}: the choice has no answer {}: it has {}, counted from 0", written,
+                                      *answer, answers.size()));
+            }
+        }
+    }
+    for (const XmlElement* answer : answers) {
         const auto response = engine::TryParseInt(answer->AttributeOr("idResponse", ""));
         if (!response) {
             check.Add(answer->place,
@@ -178,18 +284,42 @@ void CheckItem(const SceneCheck& check, const XmlElement& item) {
     for (const XmlElement* line : item.Children("line")) CheckLine(check, *line);
     for (const XmlElement* question : item.Children("question")) CheckLine(check, *question);
     if (type && IsChoice(*type)) CheckChoice(check, item);
-    for (const XmlElement* answer : item.Children("answer")) CheckCommands(check, *answer);
+    for (const XmlElement* answer : item.Children("answer")) {
+        CheckWords(check, *answer);
+        CheckCommands(check, *answer);
+    }
     for (const XmlElement* response : item.Children("storyItem")) {
         for (const XmlElement* line : response->Children("line")) CheckLine(check, *line);
     }
 }
 
-void CheckSceneFile(const SceneCheck& check, const std::string& path) {
+/// The game's own reader over the file, as a player of its language would have it read.
+void ReadAsPlayed(const SceneCheck& check, std::string_view folder) {
+    StoryScene scene = check.scene;
+    const std::string language = std::exchange(GeneralGlobalVariables::strMyLanguage, std::string(folder));
     try {
+        Parser::ReadXMLScene(scene);
+    } catch (...) {
+        GeneralGlobalVariables::strMyLanguage = language;
+        throw;
+    }
+    GeneralGlobalVariables::strMyLanguage = language;
+}
+
+void CheckSceneFile(const SceneCheck& check, const std::string& path, std::string_view folder) {
+    try {
+        if (folder != "_usa") ReadAsPlayed(check, folder);
+        if (const auto text = engine::Resources::LoadText(path))
+            CheckText(path + ".xml", *text, check.report);
         const XmlElement root = engine::LoadXml(path);
+        if (root.Children("storyItem").empty()) {
+            check.Add(root.place, fmt::format("the scene has no <storyItem>, so {} could not be played",
+                                              check.scene.nameScene));
+        }
+        CheckNames(check, root);
         for (const XmlElement* item : root.Children("storyItem")) CheckItem(check, *item);
     } catch (const engine::Fault& fault) {
-        check.report.Add(path + ".xml", 0, fault.what(), check.scene.nameScene);
+        check.report.AddFault(fault.what(), path + ".xml", check.scene.nameScene);
     }
 }
 
@@ -225,17 +355,20 @@ void CheckChapter(const StoryChapter& chapter, int position, const XmlElement& e
         hasStageScene = true;
         const auto record = stage ? stage->find(scene->nameScene) : StageRecords::const_iterator();
         if (stage && record == stage->end()) {
-            report.Add(sceneEntry.place,
-                       fmt::format("{} has no record in Stages/{}.xml, so the player would wait "
-                                   "behind the closed cover",
-                                   scene->nameScene, position + 1),
-                       scene->nameScene);
+            // A stage file that its reader cannot read through may hold it all the same.
+            report.AddFollowing(sceneEntry.place,
+                                fmt::format("{} has no record in Stages/{}.xml, so the player would wait "
+                                            "behind the closed cover",
+                                            scene->nameScene, position + 1),
+                                fmt::format("Stages/{}.xml", position + 1), scene->nameScene);
         }
+        std::set<std::string> offStage;
         const SceneCheck check{chapter, *scene, stage && record != stage->end() ? &record->second : nullptr,
-                               report};
+                               report, offStage};
         for (const std::string& folder : StoryFolders(chapter.name)) {
             if (const auto path = FileIn(chapter.name, scene->nameScene, folder)) {
-                CheckSceneFile(check, *path);
+                if (!IsEnglishCopy(chapter.name, scene->nameScene, *path))
+                    CheckSceneFile(check, *path, folder);
             } else if (folder == "_usa") {
                 const std::string english = SceneFilePath(chapter.name, scene->nameScene, folder);
                 report.Add(sceneEntry.place,

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "story/model/Lookup.h"
+#include "story/model/NextSceneRules.h"
 #include "story/model/StoryProgress.h"
 #include "story/model/StoryState.h"
 
@@ -54,7 +56,8 @@ void StoryWalk::FromChapter(int chapter) {
     StoryBook& book = Book();
     book.SetCurrentChapter(chapter);
     book.SetCurrentScene(0);
-    const auto first = book.GetCurrentChapter() ? book.GetCurrentScene() : nullptr;
+    const auto entry = EntryAt(book.listChapter, chapter);
+    const auto first = entry && !entry->listStoryScene.empty() ? book.GetCurrentScene() : nullptr;
     if (!first) {
         end = chapter;
         return;
@@ -89,7 +92,9 @@ void StoryWalk::Follow(ChapterRoute& route, const std::shared_ptr<StoryScene>& s
         decisions[scene->nameScene] = *ending;
     }
     if (!WasWalked(route)) {
-        if (const auto next = book.GetNextScene()) {
+        // Asked past the last scene, the story book logs an error of its own.
+        const bool hasNext = GlobalVariables::GetNextScene() < std::ssize(route.chapter->listStoryScene);
+        if (const auto next = hasNext ? book.GetNextScene() : nullptr) {
             FromScene(route, next);
         } else {
             onRoute(route);

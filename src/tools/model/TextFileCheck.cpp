@@ -154,22 +154,28 @@ void CheckChat(const StoryScene& scene, const XmlElement& entry, ContentReport& 
     try {
         data = LoadChatData(ChatFilePath(scene.nameChapter, scene.nameScene));
     } catch (const engine::Fault& fault) {
-        return report.Add(messages, 0, fault.what(), scene.nameScene);
+        return report.AddFault(fault.what(), messages, scene.nameScene);
+    }
+    const auto path = FileIn(scene.nameChapter, scene.nameScene, "_usa");
+    if (!path) {
+        return report.Add(
+            entry.place,
+            fmt::format("the chat {} has no lines: {}.txt is missing", scene.nameScene,
+                        ResourceName(SceneFilePath(scene.nameChapter, scene.nameScene, "_usa"))),
+            scene.nameScene);
+    }
+    // As the chat screen loads it: each answer with a branch, and each line there. What follows from a file
+    // that it refuses is not told again, and a translation keeps the lines of the English and is compared
+    // with it.
+    try {
+        ChatScript::Load(scene.nameChapter, scene.nameScene);
+    } catch (const engine::Fault& fault) {
+        return report.AddFault(fault.what(), messages, scene.nameScene);
     }
     std::map<int, std::string> used;
     CollectLines(data, "", used);
-    for (const std::string& folder : StoryFolders(scene.nameChapter)) {
-        if (const auto path = FileIn(scene.nameChapter, scene.nameScene, folder)) {
-            CheckChatLines(used, messages, ResourceName(*path) + ".txt", *engine::Resources::LoadText(*path),
-                           scene.nameScene, report);
-        } else if (folder == "_usa") {
-            const std::string english = SceneFilePath(scene.nameChapter, scene.nameScene, folder);
-            report.Add(entry.place,
-                       fmt::format("the chat {} has no lines: {}.txt is missing", scene.nameScene,
-                                   ResourceName(english)),
-                       scene.nameScene);
-        }
-    }
+    CheckChatLines(used, messages, ResourceName(*path) + ".txt", *engine::Resources::LoadText(*path),
+                   scene.nameScene, report);
 }
 
 void CheckTranslations(ContentReport& report) {
@@ -188,7 +194,7 @@ void CheckTranslations(ContentReport& report) {
                         CompareChatLines(*translated, english, report);
                     }
                 } catch (const engine::Fault& fault) {
-                    report.Add(ResourceName(*translated) + extension, 0, fault.what());
+                    report.AddFault(fault.what(), ResourceName(*translated) + extension);
                 }
             }
         }
@@ -201,7 +207,7 @@ void CheckInterfaceTexts(ContentReport& report) {
         try {
             CheckInterfaceText(path, report);
         } catch (const engine::Fault& fault) {
-            report.Add(path + ".xml", 0, fault.what());
+            report.AddFault(fault.what(), path + ".xml");
         }
     }
 }

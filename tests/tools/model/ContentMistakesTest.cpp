@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "story/model/Project.h"
 #include "support/TempFolder.h"
+#include "tools/content/StageCheck.h"
 #include "tools/model/ContentCheck.h"
 
 namespace tests {
@@ -104,15 +105,24 @@ public:
                    {"XML/4/_usa/scene_202.txt", std::string(chatLines)},
                    {"XML/4/_usa/Blog_4.xml", "<blogs/>"},
                    {"Stages/4.xml", std::string(stage)}};
+        Plant("XML/Paths.xml", "</paths>",
+              R"(<chapter id="4"><scene id="scene_200"/><scene id="scene_201"/></chapter>
+</paths>)");
+        for (const char* menu : {"Templates/Menus/ChapterPreview.xml", "Templates/Menus/Chapters.xml"}) {
+            std::string& text = Text(menu);
+            const auto end = text.find("_4\"") + 2;
+            const auto start = text.rfind("Texture/", end);
+            text.insert(end, ", " + text.substr(start, end - start - 1) + "5");
+        }
     }
 
     std::string& Text(const std::string& file) {
         for (Planted& planted : chapter) {
             if (planted.file == file) return planted.text;
         }
-        return chapter
-            .emplace_back(Planted{file, engine::ReadFile(engine::Resources::Find(file).value()).value()})
-            .text;
+        // A file that the game has not is a new one.
+        const auto found = engine::Resources::Find(file);
+        return chapter.emplace_back(Planted{file, found ? engine::ReadFile(*found).value() : ""}).text;
     }
 
     /// Changes the first `from` of the file into `to`, and answers the line.
@@ -129,7 +139,7 @@ public:
 
     std::vector<ContentMistake> Check() const {
         for (const Planted& planted : chapter) files.Write(planted.file, planted.text);
-        return quenby::CheckContent();
+        return quenby::CheckContent(quenby::CheckStages);
     }
 
 private:
@@ -152,6 +162,20 @@ std::function<ContentMistake(NewChapter&)> Replacing(std::string file, std::stri
     return [=](NewChapter& chapter) { return ContentMistake{file, chapter.Plant(file, from, to)}; };
 }
 
+/// Adds a command to the last line of the new chapter, and expects the mistake at that line.
+std::function<ContentMistake(NewChapter&)> Commanding(std::string command) {
+    return Replacing("XML/4/_usa/scene_201.xml", R"(action="Finished_4")",
+                     R"(action="Finished_4#)" + command + "\"");
+}
+
+/// Leaves the file out, and expects the mistake at the line of the story index that holds `entry`.
+std::function<ContentMistake(NewChapter&)> Removing(std::string file, std::string entry) {
+    return [=](NewChapter& chapter) {
+        chapter.Remove(file);
+        return ContentMistake{"XML/StoryBook.xml", LineOf(chapter.Text("XML/StoryBook.xml"), entry)};
+    };
+}
+
 TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
     const std::string first = "XML/4/_usa/scene_200.xml", second = "XML/4/_usa/scene_201.xml",
                       index = "XML/StoryBook.xml", interface = "XML/Language/Language_usa.xml",
@@ -165,6 +189,19 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
         {"no such item type", Replacing(first, R"("Choices")", R"("Choice")"), "is no kind of item"},
         {"no such emotion", Replacing(first, R"(emotion="Smile")", R"(emotion="Smiley")"), "is no emotion"},
         {"a misspelt command", Replacing(second, "Finished_4", "Finishd_4"), "is \"Finished\" meant?"},
+        {"a misspelt command in a file that the bake copies into another language",
+         [&](NewChapter& t) {
+             const int line = t.Plant(second, "Finished_4", "Finishd_4");
+             t.Text("XML/4/_fr/scene_201.xml") = t.Text(second);
+             return ContentMistake{second, line};
+         },
+         "is \"Finished\" meant?"},
+        {"a chat message with a line that its text has not",
+         [&](NewChapter& t) {
+             t.Plant("XML/4/JSON/scene_202.json", R"("text": 2)", R"("text": 9)");
+             return ContentMistake{"XML/4/JSON/scene_202.json", 0};
+         },
+         "there is no line 9"},
         {"a scene that does not exist", Replacing(first, "NextScene_201", "NextScene_2O1"),
          "has no scene_2O1"},
         {"a speaker who is not an actor", Replacing(first, R"(actor="Taiven")", R"(actor="Pelm")"),
@@ -172,23 +209,14 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
         {"a speaker who is not on the scene's stage",
          Replacing(first, R"(actor="Taiven")", R"(actor="Dorvik")"),
          "does not stand on the stage of scene_200"},
-        {"no stage file",
-         [&](NewChapter& t) {
-             t.Remove("Stages/4.xml");
-             return ContentMistake{index, LineOf(t.Text(index), R"(<chapter name="4")")};
-         },
-         "Stages/4.xml is missing"},
+        {"no stage file", Removing("Stages/4.xml", R"(<chapter name="4")"), "Stages/4.xml is missing"},
         {"an interface text missing",
          [&](NewChapter& t) {
              t.Plant(interface, "<chapter>Chapter</chapter>", "");
              return ContentMistake{interface, LineOf(t.Text(interface), "<toBeContinue>")};
          },
          "<chapter> is missing before <toBeContinue>"},
-        {"the chat's messages missing",
-         [&](NewChapter& t) {
-             t.Remove("XML/4/JSON/scene_202.json");
-             return ContentMistake{index, LineOf(t.Text(index), R"(<scene name="scene_202"/>)")};
-         },
+        {"the chat's messages missing", Removing("XML/4/JSON/scene_202.json", R"(<scene name="scene_202"/>)"),
          "not its messages (XML/4/JSON/scene_202.json)"},
         {"a line added to a chat's text",
          [&](NewChapter& t) {
@@ -196,6 +224,160 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
              return ContentMistake{lines, 3};
          },
          "no message of XML/4/JSON/scene_202.json uses this line (\"Like a heart.\")"},
+        // What the game's readers and builders log.
+        {"a stage record naming a missing backdrop",
+         Replacing("Stages/4.xml", "Backgrounds/bookshop", "Backgrounds/bookshp"),
+         "bookshp.xml: the file is missing"},
+        {"an emotion that the picture has not",
+         Replacing("XML/1/_usa/scene_2.xml", R"(actor="Puppy" emotion="Angry")",
+                   R"(actor="Puppy" emotion="Cry")"),
+         "Puppy has no picture for Cry in Texture/Actors/Puppy.svg"},
+        {"a chapter state that is not one",
+         Replacing(index, R"(<chapter name="4" state="Lock">)", R"(<chapter name="4" state="Locked">)"),
+         "is no state of a chapter"},
+        {"a stage record naming a missing figure",
+         Replacing("Stages/4.xml", "Templates/Figures/Taiven", "Templates/Figures/Taiwen"),
+         "Templates/Figures/Taiwen.xml: the file is missing"},
+        {"a stage record naming missing music",
+         [&](NewChapter& t) {
+             t.Plant("Stages/4.xml", "Audio/Soba", "Audio/Sobaa");
+             return ContentMistake{"Stages/4.xml",
+                                   LineOf(t.Text("Stages/4.xml"), R"(<scenes name="scene_201")")};
+         },
+         "there is no sound \"Audio/Sobaa.ogg\""},
+        // Names that an action looks up, and parameters that do not fit.
+        {"a misspelt prop",
+         Replacing(first, R"(emotion="Smile">A parcel)",
+                   R"(emotion="Smile" action="ShowItem_Kee_On">A parcel)"),
+         "holds no ShowItem_Kee"},
+        {"a misspelt sound cue", Replacing(first, "SoundOn_DoorBells", "SoundOn_DoorBels"),
+         "SoundOn_DoorBels: there is no such effect"},
+        {"a misspelt particle", Commanding("ParticleName_Snow_On"),
+         "ParticleName_Snow: the gameplay screen has no such effect"},
+        {"a misspelt hairstyle", Commanding("ChangeHairstyle_Braids"),
+         "ChangeHairstyle_Braids: there is no such hairstyle"},
+        {"a misspelt outfit", Commanding("ChangeClothes_40"), "the heroine's wardrobe has no outfit 40"},
+        {"a moment that the stage has not", Commanding("MomentAnimStay_0"),
+         "the stage of scene_201 has 0 moments"},
+        {"a SetTitle_ for a blog post that does not exist",
+         Replacing(first, R"(<answer idResponse="0" action="NextScene_201">)",
+                   R"(<answer idResponse="0" action="NextScene_201#SetTitle_9_1">)"),
+         "there is no blog post 9"},
+        {"a blog post beyond the pictures there are",
+         [&](NewChapter& t) {
+             t.Text("XML/4/_usa/Blog_4.xml") = R"(<blogs>
+  <blog id="7"><titles><title ind="0" default="1">Ticking</title></titles><content>A clock.</content></blog>
+</blogs>)";
+             return ContentMistake{"XML/4/_usa/Blog_4.xml", 2};
+         },
+         "blog post 6 has no picture: BlogTextures/Blog_7.svg is missing"},
+        {"a ChoiceBuy_ for an answer that the choice has not",
+         Replacing(first, "ChoiceBuy_1_10", "ChoiceBuy_2_10"), "has no answer 2"},
+        // What plays, but not as written.
+        {"a choice without answers",
+         [&](NewChapter& t) {
+             const int line = LineOf(t.Text(first), R"(<storyItem type="Choices">)");
+             t.Plant(first, R"(<answer idResponse="0" action="NextScene_201">Sign for it.</answer>)", "");
+             t.Plant(first, R"(<answer idResponse="1" action="NextScene_201">Ask him in for tea.</answer>)",
+                     "");
+             return ContentMistake{first, line};
+         },
+         "has no <answer>"},
+        {"an empty scene",
+         [&](NewChapter& t) {
+             t.Text(second) = "<scene>\n</scene>\n";
+             return ContentMistake{second, 1};
+         },
+         "has no <storyItem>"},
+        {"a scene listed twice", Replacing(index, R"(<scene name="scene_202"/>)", R"(<scene name="scene_200"/>
+    <scene name="scene_202"/>)"),
+         "scene_200 is listed already"},
+        {"two stage records sharing a background number",
+         Replacing("Stages/4.xml", R"(<scenes name="scene_201" selectedBackground="4")",
+                   R"(<scenes name="scene_201" selectedBackground="3")"),
+         "is the number of scene_200's background"},
+        {"a scene in two chapters",
+         [&](NewChapter& t) {
+             const int line = t.Plant(index, R"(<scene name="scene_202"/>)", R"(<scene name="scene_202"/>
+    <scene name="scene_2"/>)");
+             return ContentMistake{index, line + 1};
+         },
+         "scene_2 is listed already, at line 29"},
+        // One mistake that every line of a speaker or a stage would otherwise repeat.
+        {"a misspelt element of a stage file",
+         Replacing("Stages/4.xml", R"(<actors name="Taiven")", R"(<actor name="Taiven")"),
+         R"(has no field "actor")"},
+        {"a misspelt attribute of a stage record",
+         Replacing("Stages/4.xml", R"(<actors name="Taiven")", R"(<actors nmae="Taiven")"),
+         R"(has no field "nmae")"},
+        {"a misspelt attribute of an actor in the index",
+         Replacing(index, R"(isSkeletal="1")", R"(isSkeletel="1")"), R"(lacks the attribute "isSkeletal")"},
+        {"an actor's name misspelt in the index",
+         [&](NewChapter& t) {
+             t.Plant(index, R"(<actor name="Taiven")", R"(<actor name="Taivem")");
+             return ContentMistake{"XML/1/_usa/scene_2.xml",
+                                   LineOf(t.Text("XML/1/_usa/scene_2.xml"), R"(actor="Taiven")")};
+         },
+         R"(Taiven is no actor of the story (XML/StoryBook.xml), so their lines would play with no change of speaker (is "Taivem" meant?))"},
+        {"a scene that no route reaches",
+         [&](NewChapter& t) {
+             const int line = t.Plant(index, "<scene name=\"scene_201\"/>\n    <scene name=\"scene_202\"/>",
+                                      "<scene name=\"scene_202\"/>\n    <scene name=\"scene_201\"/>");
+             return ContentMistake{index, line};
+         },
+         "no route reaches scene_202"},
+        {"canvas actors and their numbers that do not match in count",
+         [&](NewChapter& t) {
+             t.Plant("Stages/4.xml", R"(selectedCanvasActors="0")", R"(selectedCanvasActors="0, 1")");
+             return ContentMistake{"Stages/4.xml",
+                                   LineOf(t.Text("Stages/4.xml"), R"(<scenes name="scene_200")")};
+         },
+         "2 numbers in selectedCanvasActors for 1 canvasActorObjects"},
+        {"a chat question whose answers and branches do not match in number",
+         [&](NewChapter& t) {
+             t.Plant(
+                 "XML/4/JSON/scene_202.json", R"({"actor": "Me", "text": 2})",
+                 R"({"actor": "Me", "text": 2, "answersText": [1, 2], "answer": [{"chat": [{"actor": "Taiven", "text": 1}]}]})");
+             return ContentMistake{"XML/4/JSON/scene_202.json", 0};
+         },
+         "each answer needs one branch"},
+        // Text that the readers take differently.
+        {"a file in Latin-1 that says UTF-8",
+         [&](NewChapter& t) {
+             t.Text(first).insert(0, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
+             return ContentMistake{first, t.Plant(first, "Two sugars.", "Two sugars, caf\xe9.")};
+         },
+         "not UTF-8, though the file says it is"},
+        {"a misspelt element",
+         Replacing(second, "<line actor=\"Me\" emotion=\"Laugh\" action=\"Finished_4\">It's a clock.</line>",
+                   "<lines actor=\"Me\" emotion=\"Laugh\" action=\"Finished_4\">It's a clock.</lines>"),
+         "<lines> is no element of a scene file, so it would be left out (is \"line\" meant?)"},
+        {"an attribute spelt the way a writer would correct it",
+         Replacing(first, "idResponse=\"0\"", "idresponse=\"0\""), "(is \"idResponse\" meant?)"},
+        {"a line with no text", Replacing(second, "It's a clock.", ""), "has no text"},
+        {"a thought without its closing #", Replacing(first, "#It's ticking.#", "#It's ticking."),
+         "thought is not closed"},
+        // A new chapter with one step of the authoring guide left out.
+        {"no blog file", Removing("XML/4/_usa/Blog_4.xml", R"(<chapter name="4")"),
+         "XML/4/_usa/Blog_4.xml is missing"},
+        {"no scene file", Removing(second, R"(<scene name="scene_201"/>)"),
+         "has no file XML/4/_usa/scene_201.xml"},
+        {"no entry in the voice download's map",
+         [&](NewChapter& t) {
+             t.Plant("XML/Paths.xml", R"(<chapter id="4">)", R"(<chapter id="40">)");
+             return ContentMistake{index, LineOf(t.Text(index), R"(<chapter name="4")")};
+         },
+         "XML/Paths.xml needs a <chapter id=\"4\">"},
+        {"a scene given twice in the voice download's map",
+         Replacing("XML/Paths.xml", R"(<scene id="scene_201"/>)",
+                   R"(<scene id="scene_201"/><scene id="scene_2"/>)"),
+         R"("scene_2" is given twice)"},
+        {"no cover",
+         [&](NewChapter& t) {
+             t.Plant("Templates/Menus/ChapterPreview.xml", ", Texture/Chapters/chapter_preview_5", "");
+             return ContentMistake{index, LineOf(t.Text(index), R"(<chapter name="5")")};
+         },
+         "needs Texture/Chapters/chapter_preview_5.svg"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mistake);
