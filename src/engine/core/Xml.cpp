@@ -56,11 +56,15 @@ XmlElement Convert(pugi::xml_node node, LineCounter& lines, int depth) {
 
 void Append(pugi::xml_node parent, const XmlElement& element) {
     pugi::xml_node node = parent.append_child(element.name.c_str());
-    for (const auto& [name, value, place] : element.attributes) {
-        node.append_attribute(name.c_str()) = value.c_str();
+    for (const XmlAttribute& attribute : element.attributes) {
+        node.append_attribute(attribute.name.c_str()) = attribute.value.c_str();
     }
     if (!element.text.empty()) node.text() = element.text.c_str();
     for (const XmlElement& child : element.children) Append(node, child);
+}
+
+void NoteMissed(std::vector<std::string>& missed, std::string_view name) {
+    if (std::ranges::count(missed, name) == 0) missed.emplace_back(name);
 }
 
 [[noreturn]] void FailValue(const XmlAttribute& attribute, std::string_view expected) {
@@ -80,6 +84,7 @@ void Place::Fail(std::string_view message) const {
 std::string XmlElement::WholeText() const {
     std::string whole = text;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        child->isRead = true;
         whole.insert(child->textOffset, child->WholeText());
     }
     return whole;
@@ -87,7 +92,12 @@ std::string XmlElement::WholeText() const {
 
 const XmlAttribute* XmlElement::FindAttribute(std::string_view key) const {
     const auto found = std::ranges::find(attributes, key, &XmlAttribute::name);
-    return found == attributes.end() ? nullptr : &*found;
+    if (found == attributes.end()) {
+        NoteMissed(missedAttributes, key);
+        return nullptr;
+    }
+    found->isRead = true;
+    return &*found;
 }
 
 const std::string& XmlElement::Attribute(std::string_view key) const {
@@ -128,7 +138,12 @@ void XmlElement::AllowAttributes(std::initializer_list<std::string_view> keys) c
 
 const XmlElement* XmlElement::FindChild(std::string_view childName) const {
     const auto found = std::ranges::find(children, childName, &XmlElement::name);
-    return found == children.end() ? nullptr : &*found;
+    if (found == children.end()) {
+        NoteMissed(missedChildren, childName);
+        return nullptr;
+    }
+    found->isRead = true;
+    return &*found;
 }
 
 const XmlElement& XmlElement::Child(std::string_view childName) const {
@@ -139,8 +154,11 @@ const XmlElement& XmlElement::Child(std::string_view childName) const {
 std::vector<const XmlElement*> XmlElement::Children(std::string_view childName) const {
     std::vector<const XmlElement*> found;
     for (const XmlElement& child : children) {
-        if (child.name == childName) found.push_back(&child);
+        if (child.name != childName) continue;
+        child.isRead = true;
+        found.push_back(&child);
     }
+    if (found.empty()) NoteMissed(missedChildren, childName);
     return found;
 }
 

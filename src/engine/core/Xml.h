@@ -21,9 +21,13 @@ struct Place {
 struct XmlAttribute {
     std::string name, value;
     Place place;
+    /// Whether a reader has looked it up, so that a check can tell what a reader passes over.
+    mutable bool isRead = false;
 };
 
-/// An element of an XML document. The operations that require something fail with the element's place.
+/// An element of an XML document. The operations that require something fail with the element's place. Those
+/// that look up an attribute or a child note it as read, or else the name as missed; `WholeText` notes the
+/// descendants as read.
 struct XmlElement {
     std::string name;
     std::vector<XmlAttribute> attributes;
@@ -33,6 +37,10 @@ struct XmlElement {
     Place place;
     /// How much of the parent's own text stands before the element.
     std::size_t textOffset = 0;
+    /// Whether a reader has looked it up among its parent's children.
+    mutable bool isRead = false;
+    /// The names that a reader looked up and did not find, each once.
+    mutable std::vector<std::string> missedAttributes, missedChildren;
 
     /// The text with that of all descendants in its place.
     std::string WholeText() const;
@@ -43,6 +51,8 @@ struct XmlElement {
     int IntAttribute(std::string_view key) const;
     float FloatAttributeOr(std::string_view key, float fallback) const;
     bool BoolAttributeOr(std::string_view key, bool fallback) const;
+    /// Notes as read an attribute that a reader knows and takes nothing from.
+    void PassOver(std::string_view key) const { FindAttribute(key); }
     /// Fails on an attribute that is not listed.
     void AllowAttributes(std::initializer_list<std::string_view> keys) const;
 

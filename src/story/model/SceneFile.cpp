@@ -76,6 +76,8 @@ std::shared_ptr<Narator> GetNarator(const XmlElement& xmlItem) {
 }
 
 std::shared_ptr<Response> GetResponse(const XmlElement& xmlItem) {
+    // Its place in the choice says what it is.
+    xmlItem.PassOver("type");
     auto response = GetLines<Response>(xmlItem);
     response->index = xmlItem.IntAttribute("index");
     return response;
@@ -114,7 +116,8 @@ std::shared_ptr<StoryItem> GetItem(const XmlElement& xmlItem, StoryItemType type
     return item;
 }
 
-void ReadItems(const XmlElement& root, StoryScene& scene) {
+/// Whether every item was read.
+bool ReadItems(const XmlElement& root, StoryScene& scene) {
     for (const XmlElement* xmlItem : root.Children("storyItem")) {
         const std::string& typeName = xmlItem->Attribute("type");
         const auto type = GlobalEnum::GetEnumType<StoryItemType>(typeName, xmlItem->place);
@@ -123,10 +126,14 @@ void ReadItems(const XmlElement& root, StoryScene& scene) {
             continue;
         }
         auto item = GetItem(*xmlItem, type);
-        if (!item) return LogAt(*xmlItem, "Nije ni jedan od tipova: " + typeName);
+        if (!item) {
+            LogAt(*xmlItem, "Nije ni jedan od tipova: " + typeName);
+            return false;
+        }
         scene.listStoryItems.push_back(std::move(item));
         ++storyItemNum;
     }
+    return true;
 }
 
 bool HoldsText(const XmlElement& xmlItem, std::string_view childName, std::string_view text) {
@@ -150,10 +157,17 @@ void ReadXMLScene(StoryScene& tempScene) {
     storyItemNum = 0;
     sceneName = tempScene.Id();
     if (GlobalVariables::IsChatScene(tempScene.nameChapter, tempScene.nameScene)) return;
+    if (const auto root = LoadSceneFile(tempScene)) ReadXMLScene(tempScene, *root);
+}
+
+bool ReadXMLScene(StoryScene& tempScene, const XmlElement& root) {
+    storyItemNum = 0;
+    sceneName = tempScene.Id();
     try {
-        if (const auto root = LoadSceneFile(tempScene)) ReadItems(*root, tempScene);
+        return ReadItems(root, tempScene);
     } catch (const engine::Fault& fault) {
         engine::Faults::Report("scene file", fault.what());
+        return false;
     }
 }
 

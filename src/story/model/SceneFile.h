@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Xml.h"
 #include "story/model/StoryChapter.h"
 
 namespace quenby::Parser {
@@ -14,6 +15,8 @@ bool CanStandAtTop(StoryItemType type);
 /// missing file is logged. An authoring error is reported as a fault and ends the reading; the items before
 /// it stay.
 void ReadXMLScene(StoryScene& tempScene);
+/// Fills the scene from `root`, a document of its file, as above, and tells whether it read every item.
+bool ReadXMLScene(StoryScene& tempScene, const engine::XmlElement& root);
 /// The place, among all items of the current scene's file with responses included, of the first that holds
 /// exactly that text; otherwise that of the last item, or -1.
 int CountStoryItemsTo(std::string_view line);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -9,7 +10,6 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
 #include "stage/model/StoryCommands.h"
-#include "story/model/GeneralGlobalVariables.h"
 #include "story/model/NextSceneRules.h"
 #include "story/model/SceneFile.h"
 #include "story/model/StoryPaths.h"
@@ -162,41 +162,69 @@ void CheckWords(const SceneCheck& check, const XmlElement& element) {
     }
 }
 
-/// The names that the scene reader reads, by element; any other is a writer's slip that it passes over.
-struct SceneNames {
-    std::string_view element;
-    std::vector<std::string_view> attributes;
+/// The names that a reader looked up in a document: the attributes by the element's name, and the children by
+/// the parent's.
+struct ReadNames {
+    std::map<std::string, std::vector<std::string_view>, std::less<>> attributes, children;
+
+    explicit ReadNames(const XmlElement& root) { Gather(root); }
+
+    const std::vector<std::string_view>& Of(const auto& names, std::string_view element) const {
+        static const std::vector<std::string_view> none;
+        const auto found = names.find(element);
+        return found == names.end() ? none : found->second;
+    }
+
+private:
+    static void Note(std::vector<std::string_view>& names, std::string_view name) {
+        if (std::ranges::count(names, name) == 0) names.push_back(name);
+    }
+
+    void Gather(const XmlElement& element) {
+        for (const engine::XmlAttribute& attribute : element.attributes) {
+            if (attribute.isRead) Note(attributes[element.name], attribute.name);
+        }
+        for (const XmlElement& child : element.children) {
+            if (!child.isRead) continue;
+            Note(children[element.name], child.name);
+            Gather(child);
+        }
+    }
 };
 
-const std::vector<SceneNames>& KnownSceneNames() {
-    static const std::vector<SceneNames> names{
-        {"scene", {}},
-        {"storyItem", {"type", "index"}},
-        {"line", {"actor", "emotion", "action"}},
-        {"question", {"actor", "emotion", "action"}},
-        {"answer", {"idResponse", "action"}},
-    };
+/// The names that the reader read in elements of that name, and those that it looked for in this one.
+std::vector<std::string_view> Sought(const std::vector<std::string_view>& read,
+                                     const std::vector<std::string>& missed) {
+    std::vector<std::string_view> names = read;
+    names.insert(names.end(), missed.begin(), missed.end());
     return names;
 }
 
-void CheckNames(const SceneCheck& check, const XmlElement& element) {
-    const std::vector<SceneNames>& names = KnownSceneNames();
-    const auto entry = std::ranges::find(names, element.name, &SceneNames::element);
-    if (entry == names.end()) {
-        std::vector<std::string_view> known;
-        for (const SceneNames& each : names) known.push_back(each.element);
-        return check.Add(element.place, fmt::format("<{}> is no element of a scene file, so it would be left "
-                                                    "out{}",
-                                                    element.name, Nearest(element.name, known)));
-    }
+/// What the scene reader passed over: a writer's slip, told with the nearest name that the reader read or
+/// looked for in the same place. Where the reader stopped short, only a slip that explains why: a name near
+/// one that it looked for and did not find.
+void CheckUnread(const SceneCheck& check, const XmlElement& element, const ReadNames& read, bool isWhole) {
+    const auto isSlip = [&](std::string_view name, const std::vector<std::string>& missed) {
+        return isWhole || !Nearest(name, {missed.begin(), missed.end()}).empty();
+    };
     for (const engine::XmlAttribute& attribute : element.attributes) {
-        if (std::ranges::count(entry->attributes, attribute.name) > 0) continue;
-        return check.Add(
-            attribute.place,
-            fmt::format("{}=\"{}\" is no attribute of <{}>, so it would be left out{}", attribute.name,
-                        attribute.value, element.name, Nearest(attribute.name, entry->attributes)));
+        if (attribute.isRead || !isSlip(attribute.name, element.missedAttributes)) continue;
+        return check.Add(attribute.place,
+                         fmt::format("{}=\"{}\" is no attribute of <{}>, so it would be left out{}",
+                                     attribute.name, attribute.value, element.name,
+                                     Nearest(attribute.name, Sought(read.Of(read.attributes, element.name),
+                                                                    element.missedAttributes))));
     }
-    for (const XmlElement& child : element.children) CheckNames(check, child);
+    for (const XmlElement& child : element.children) {
+        if (child.isRead) {
+            CheckUnread(check, child, read, isWhole);
+        } else if (isSlip(child.name, element.missedChildren)) {
+            check.Add(child.place,
+                      fmt::format("<{}> is no element of a scene file, so it would be left out{}", child.name,
+                                  Nearest(child.name, Sought(read.Of(read.children, element.name),
+                                                             element.missedChildren))));
+        }
+    }
 }
 
 void CheckLine(const SceneCheck& check, const XmlElement& line) {
@@ -293,30 +321,25 @@ void CheckItem(const SceneCheck& check, const XmlElement& item) {
     }
 }
 
-/// The game's own reader over the file, as a player of its language would have it read.
-void ReadAsPlayed(const SceneCheck& check, std::string_view folder) {
+/// The game's own reader over the file, as play reads it; whether it read every item.
+bool ReadAsPlayed(const SceneCheck& check, const XmlElement& root) {
     StoryScene scene = check.scene;
-    const std::string language = std::exchange(GeneralGlobalVariables::strMyLanguage, std::string(folder));
-    try {
-        Parser::ReadXMLScene(scene);
-    } catch (...) {
-        GeneralGlobalVariables::strMyLanguage = language;
-        throw;
-    }
-    GeneralGlobalVariables::strMyLanguage = language;
+    scene.listStoryItems.clear();
+    return Parser::ReadXMLScene(scene, root);
 }
 
-void CheckSceneFile(const SceneCheck& check, const std::string& path, std::string_view folder) {
+void CheckSceneFile(const SceneCheck& check, const std::string& path) {
     try {
-        if (folder != "_usa") ReadAsPlayed(check, folder);
         if (const auto text = engine::Resources::LoadText(path))
             CheckText(path + ".xml", *text, check.report);
         const XmlElement root = engine::LoadXml(path);
+        // Before the check's own look, which would note what it reads as read.
+        const bool isWhole = ReadAsPlayed(check, root);
+        CheckUnread(check, root, ReadNames(root), isWhole);
         if (root.Children("storyItem").empty()) {
             check.Add(root.place, fmt::format("the scene has no <storyItem>, so {} could not be played",
                                               check.scene.nameScene));
         }
-        CheckNames(check, root);
         for (const XmlElement* item : root.Children("storyItem")) CheckItem(check, *item);
     } catch (const engine::Fault& fault) {
         check.report.AddFault(fault.what(), path + ".xml", check.scene.nameScene);
@@ -368,7 +391,7 @@ void CheckChapter(const StoryChapter& chapter, int position, const XmlElement& e
         for (const std::string& folder : StoryFolders(chapter.name)) {
             if (const auto path = FileIn(chapter.name, scene->nameScene, folder)) {
                 if (!IsEnglishCopy(chapter.name, scene->nameScene, *path))
-                    CheckSceneFile(check, *path, folder);
+                    CheckSceneFile(check, *path);
             } else if (folder == "_usa") {
                 const std::string english = SceneFilePath(chapter.name, scene->nameScene, folder);
                 report.Add(sceneEntry.place,
