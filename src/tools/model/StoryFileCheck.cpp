@@ -390,8 +390,7 @@ void CheckChapter(const StoryChapter& chapter, int position, const XmlElement& e
                                report, offStage};
         for (const std::string& folder : StoryFolders(chapter.name)) {
             if (const auto path = FileIn(chapter.name, scene->nameScene, folder)) {
-                if (!IsEnglishCopy(chapter.name, scene->nameScene, *path))
-                    CheckSceneFile(check, *path);
+                if (!IsEnglishCopy(chapter.name, scene->nameScene, *path)) CheckSceneFile(check, *path);
             } else if (folder == "_usa") {
                 const std::string english = SceneFilePath(chapter.name, scene->nameScene, folder);
                 report.Add(sceneEntry.place,
