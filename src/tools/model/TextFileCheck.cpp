@@ -86,10 +86,12 @@ void CompareSceneFile(const std::string& translated, const std::string& english,
     const XmlElement ours = engine::LoadXml(translated), theirs = engine::LoadXml(english);
     const auto difference = FirstDifference(ours, theirs);
     if (!difference) return;
-    report.Add(
+    // A mistake of the English file would be told again in every language.
+    report.AddFollowing(
         difference->first->place,
         fmt::format("the translation has {}, where the English ({}) has {}", Outline(*difference->first),
-                    ResourceName(difference->second->place.ToString()), Outline(*difference->second)));
+                    ResourceName(difference->second->place.ToString()), Outline(*difference->second)),
+        ResourceName(english) + ".xml");
 }
 
 void CompareChatLines(const std::string& translated, const std::string& english, ContentReport& report) {

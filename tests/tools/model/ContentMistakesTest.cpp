@@ -354,6 +354,15 @@ TEST(ContentMistakes, EachPlantedMistakeIsReportedOnceWithItsFileAndLine) {
          "<lines> is no element of a scene file, so it would be left out (is \"line\" meant?)"},
         {"an attribute spelt the way a writer would correct it",
          Replacing(first, "idResponse=\"0\"", "idresponse=\"0\""), "(is \"idResponse\" meant?)"},
+        {"a misspelt attribute of an English file that has translations, in a copy of the whole folder",
+         [&](NewChapter& t) {
+             for (const char* language : {"_ar", "_ja", "_pt"})
+                 t.Text(fmt::format("XML/1/{}/scene_2.xml", language));
+             return ContentMistake{"XML/1/_usa/scene_2.xml",
+                                   t.Plant("XML/1/_usa/scene_2.xml", R"(emotion="Smile">Lantern week.)",
+                                           R"(emotin="Smile">Lantern week.)")};
+         },
+         R"(emotin="Smile" is no attribute of <line>, so it would be left out (is "emotion" meant?))"},
         {"a line with no text", Replacing(second, "It's a clock.", ""), "has no text"},
         {"a thought without its closing #", Replacing(first, "#It's ticking.#", "#It's ticking."),
          "thought is not closed"},
