@@ -164,18 +164,26 @@ void CheckWords(const SceneCheck& check, const XmlElement& element) {
 
 /// The names that a reader looked up in a document: the attributes by the element's name, and the children by
 /// the parent's.
-struct ReadNames {
-    std::map<std::string, std::vector<std::string_view>, std::less<>> attributes, children;
-
+class ReadNames {
+public:
     explicit ReadNames(const XmlElement& root) { Gather(root); }
 
-    const std::vector<std::string_view>& Of(const auto& names, std::string_view element) const {
+    const std::vector<std::string_view>& AttributesOf(std::string_view element) const {
+        return Of(attributes, element);
+    }
+    const std::vector<std::string_view>& ChildrenOf(std::string_view element) const {
+        return Of(children, element);
+    }
+
+private:
+    using Names = std::map<std::string, std::vector<std::string_view>, std::less<>>;
+
+    static const std::vector<std::string_view>& Of(const Names& names, std::string_view element) {
         static const std::vector<std::string_view> none;
         const auto found = names.find(element);
         return found == names.end() ? none : found->second;
     }
 
-private:
     static void Note(std::vector<std::string_view>& names, std::string_view name) {
         if (std::ranges::count(names, name) == 0) names.push_back(name);
     }
@@ -190,6 +198,8 @@ private:
             Gather(child);
         }
     }
+
+    Names attributes, children;
 };
 
 /// The names that the reader read in elements of that name, and those that it looked for in this one.
@@ -212,7 +222,7 @@ void CheckUnread(const SceneCheck& check, const XmlElement& element, const ReadN
         return check.Add(attribute.place,
                          fmt::format("{}=\"{}\" is no attribute of <{}>, so it would be left out{}",
                                      attribute.name, attribute.value, element.name,
-                                     Nearest(attribute.name, Sought(read.Of(read.attributes, element.name),
+                                     Nearest(attribute.name, Sought(read.AttributesOf(element.name),
                                                                     element.missedAttributes))));
     }
     for (const XmlElement& child : element.children) {
@@ -221,8 +231,8 @@ void CheckUnread(const SceneCheck& check, const XmlElement& element, const ReadN
         } else if (isSlip(child.name, element.missedChildren)) {
             check.Add(child.place,
                       fmt::format("<{}> is no element of a scene file, so it would be left out{}", child.name,
-                                  Nearest(child.name, Sought(read.Of(read.children, element.name),
-                                                             element.missedChildren))));
+                                  Nearest(child.name,
+                                          Sought(read.ChildrenOf(element.name), element.missedChildren))));
         }
     }
 }
