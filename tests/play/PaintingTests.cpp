@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <iostream>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -80,6 +83,81 @@ TEST_F(Painting, AChatScrollingLooksAsIfPaintedWhole) {
         player.Tap("ButtonNext");
         player.Wait(1);
     });
+}
+
+/// A stretch of the story where the front is laid over a moving backdrop from its own layer, with light added
+/// under it: from the line before to a while after the next.
+struct Stretch {
+    std::string name;
+    int chapter, scene;
+    std::string lineBefore;
+    double seconds;
+};
+
+void PrintTo(const Stretch& stretch, std::ostream* out) {
+    *out << stretch.name;
+}
+
+class PaintedStretch : public Painting, public testing::WithParamInterface<Stretch> {};
+
+TEST_P(PaintedStretch, LooksAsIfPaintedWhole) {
+    const Stretch& stretch = GetParam();
+    for (int chapter = 1; chapter <= stretch.chapter; ++chapter)
+        player.Preset(fmt::format("Finished_{}", chapter), "End");
+    reader.PresetPosition(stretch.chapter, stretch.scene);
+    player.Start();
+    reader.OpenStory();
+    reader.ReadUntilLine(stretch.lineBefore);
+    Check([&] {
+        player.Wait(2);
+        player.Tap("ButtonNext");
+        player.Wait(stretch.seconds);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PaintedStretch,
+    testing::Values(Stretch{"TheAtticLampAtTheFirstChangeOfSpeaker", 0, 5, "Wren's room is at the top", 2.2},
+                    Stretch{"TheCameraMovingToTheCaptain", 1, 8, "I have a key, Captain.", 2.2},
+                    Stretch{"TheFireworksRising", 2, 4, "No. No, no. Not for another", 3}),
+    [](const auto& info) { return info.param.name; });
+
+/// The long check: the story read through, every frame painted as the window does and compared. Reads as
+/// many routes as QUENBY_PAINTED_ROUTES says (3 enter every scene), and none by default.
+TEST(PaintedStory, LooksAsIfPaintedWholeInEveryFrame) {
+    const char* routes = std::getenv("QUENBY_PAINTED_ROUTES");
+    if (!routes) GTEST_SKIP() << "QUENBY_PAINTED_ROUTES says how many routes to read";
+    int frames = 0, largest = 0;
+    for (int answer = 0; answer < std::atoi(routes); ++answer) {
+        SCOPED_TRACE(fmt::format("always answer {}", answer));
+        Player player;
+        Reader reader{player};
+        player.SkipFirstRun();
+        reader.choose = [answer](const auto& answers) { return std::min<int>(answer, answers.size() - 1); };
+        // Long enough for each line's moment and the camera's moves to play out.
+        reader.onLine = [&](const std::string&) { player.Wait(2); };
+        player.Start();
+        player.Do("paint on");
+        reader.OpenStory();
+        const auto readChapter = [&] {
+            player.WaitUntil(
+                "the chapter", [&] { return player.Screen() == "Gameplay"; }, 120);
+            reader.ReadUntilScreen("EndMenu");
+        };
+        readChapter();
+        player.Tap("ButtonYes");  // to the voices of the later chapters
+        while (!player.Sees("ButtonHome")) {
+            player.Tap("ButtonCoins");
+            player.Tap("ButtonPlay");
+            readChapter();
+        }
+        const Json found = player.Do("paint off")["painting"];
+        EXPECT_LE(found["difference"].get<int>(), 4) << found;
+        frames += found["frames"].get<int>();
+        largest = std::max(largest, found["difference"].get<int>());
+        std::cout << fmt::format("Answering {}: {}\n", answer, found.dump()) << std::flush;
+    }
+    std::cout << fmt::format("Frames compared: {}; the largest difference: {} levels\n", frames, largest);
 }
 
 }  // namespace
