@@ -139,18 +139,11 @@ TEST(PaintedStory, LooksAsIfPaintedWholeInEveryFrame) {
         player.Start();
         player.Do("paint on");
         reader.OpenStory();
-        const auto readChapter = [&] {
+        reader.ReadEveryChapter([&] {
             player.WaitUntil(
                 "the chapter", [&] { return player.Screen() == "Gameplay"; }, 120);
             reader.ReadUntilScreen("EndMenu");
-        };
-        readChapter();
-        player.Tap("ButtonYes");  // to the voices of the later chapters
-        while (!player.Sees("ButtonHome")) {
-            player.Tap("ButtonCoins");
-            player.Tap("ButtonPlay");
-            readChapter();
-        }
+        });
         const Json found = player.Do("paint off")["painting"];
         EXPECT_LE(found["difference"].get<int>(), 4) << found;
         frames += found["frames"].get<int>();
