@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/Strings.h"
 #include "support/Reader.h"
 
 namespace tests {
@@ -122,13 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Stretch{"TheFireworksRising", 2, 4, "No. No, no. Not for another", 3}),
     [](const auto& info) { return info.param.name; });
 
-/// The long check: the story read through, every frame painted as the window does and compared. Reads as
-/// many routes as QUENBY_PAINTED_ROUTES says (3 enter every scene), and none by default.
+/// The long check: the story read through, every frame painted as the window does and compared. Reads a route
+/// for each answer that QUENBY_PAINTED_ROUTES lists, such as "0 1 2" (the three enter every scene), always
+/// taking that answer; none by default.
 TEST(PaintedStory, LooksAsIfPaintedWholeInEveryFrame) {
     const char* routes = std::getenv("QUENBY_PAINTED_ROUTES");
-    if (!routes) GTEST_SKIP() << "QUENBY_PAINTED_ROUTES says how many routes to read";
+    if (!routes) GTEST_SKIP() << "QUENBY_PAINTED_ROUTES lists the answers of the routes to read";
     int frames = 0, largest = 0;
-    for (int answer = 0; answer < std::atoi(routes); ++answer) {
+    for (const std::string_view word : engine::Words(routes)) {
+        const int answer = engine::ParseInt(word);
         SCOPED_TRACE(fmt::format("always answer {}", answer));
         Player player;
         Reader reader{player};
