@@ -146,6 +146,7 @@ TEST(PaintedStory, LooksAsIfPaintedWholeInEveryFrame) {
             player.WaitUntil(
                 "the chapter", [&] { return player.Screen() == "Gameplay"; }, 120);
             reader.ReadUntilScreen("EndMenu");
+            player.Wait(1);
         });
         const Json found = player.Do("paint off")["painting"];
         EXPECT_LE(found["difference"].get<int>(), 4) << found;
