@@ -120,8 +120,7 @@ void Driver::CheckPainting() {
     painting->painted += Renderer::LastStats().painted;
     ++painting->frames;
     const Picture changed = Renderer::Shown();
-    Renderer::Draw(true);
-    const Picture whole = Renderer::Shown();
+    const Picture whole = Renderer::DrawApart();
     const std::span a(changed.Data(), 4 * std::size_t{1} * changed.Width() * changed.Height());
     for (std::size_t i = 0; i < a.size(); ++i) {
         painting->largestDifference = std::max(painting->largestDifference, std::abs(a[i] - whole.Data()[i]));

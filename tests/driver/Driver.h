@@ -48,7 +48,8 @@ private:
     void Quit(std::string_view rest, Json& answer);
 
     void RunFrames(long count);
-    /// Paints the frame as the window would, and checks it against the whole frame painted afresh.
+    /// Paints the frame as the window would, over the last, and checks it against the whole frame painted
+    /// afresh in an image of its own, so that what builds up over frames painted in part is seen.
     void CheckPainting();
 
     /// Of the frames painted while `paint` is on.

@@ -1,6 +1,10 @@
+#include <cstdlib>
+#include <iostream>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/Strings.h"
 #include "support/Reader.h"
 
 namespace tests {
@@ -80,6 +84,77 @@ TEST_F(Painting, AChatScrollingLooksAsIfPaintedWhole) {
         player.Tap("ButtonNext");
         player.Wait(1);
     });
+}
+
+/// A stretch of the story where the front is laid over a moving backdrop from its own layer, with light added
+/// under it: from the line before to a while after the next.
+struct Stretch {
+    std::string name;
+    int chapter, scene;
+    std::string lineBefore;
+    double seconds;
+};
+
+void PrintTo(const Stretch& stretch, std::ostream* out) {
+    *out << stretch.name;
+}
+
+class PaintedStretch : public Painting, public testing::WithParamInterface<Stretch> {};
+
+TEST_P(PaintedStretch, LooksAsIfPaintedWhole) {
+    const Stretch& stretch = GetParam();
+    for (int chapter = 1; chapter <= stretch.chapter; ++chapter)
+        player.Preset(fmt::format("Finished_{}", chapter), "End");
+    reader.PresetPosition(stretch.chapter, stretch.scene);
+    player.Start();
+    reader.OpenStory();
+    reader.ReadUntilLine(stretch.lineBefore);
+    Check([&] {
+        player.Wait(2);
+        player.Tap("ButtonNext");
+        player.Wait(stretch.seconds);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PaintedStretch,
+    testing::Values(Stretch{"TheAtticLampAtTheFirstChangeOfSpeaker", 0, 5, "Wren's room is at the top", 2.2},
+                    Stretch{"TheCameraMovingToTheCaptain", 1, 8, "I have a key, Captain.", 2.2},
+                    Stretch{"TheFireworksRising", 2, 4, "No. No, no. Not for another", 3}),
+    [](const auto& info) { return info.param.name; });
+
+/// The long check: the story read through, every frame painted as the window does and compared. Reads a route
+/// for each answer that QUENBY_PAINTED_ROUTES lists, such as "0 1 2" (the three enter every scene), always
+/// taking that answer; none by default.
+TEST(PaintedStory, LooksAsIfPaintedWholeInEveryFrame) {
+    const char* routes = std::getenv("QUENBY_PAINTED_ROUTES");
+    if (!routes) GTEST_SKIP() << "QUENBY_PAINTED_ROUTES lists the answers of the routes to read";
+    int frames = 0, largest = 0;
+    for (const std::string_view word : engine::Words(routes)) {
+        const int answer = engine::ParseInt(word);
+        SCOPED_TRACE(fmt::format("always answer {}", answer));
+        Player player;
+        Reader reader{player};
+        player.SkipFirstRun();
+        reader.choose = [answer](const auto& answers) { return std::min<int>(answer, answers.size() - 1); };
+        // Long enough for each line's moment and the camera's moves to play out.
+        reader.onLine = [&](const std::string&) { player.Wait(2); };
+        player.Start();
+        player.Do("paint on");
+        reader.OpenStory();
+        reader.ReadEveryChapter([&] {
+            player.WaitUntil(
+                "the chapter", [&] { return player.Screen() == "Gameplay"; }, 120);
+            reader.ReadUntilScreen("EndMenu");
+            player.Wait(1);
+        });
+        const Json found = player.Do("paint off")["painting"];
+        EXPECT_LE(found["difference"].get<int>(), 4) << found;
+        frames += found["frames"].get<int>();
+        largest = std::max(largest, found["difference"].get<int>());
+        std::cout << fmt::format("Answering {}: {}\n", answer, found.dump()) << std::flush;
+    }
+    std::cout << fmt::format("Frames compared: {}; the largest difference: {} levels\n", frames, largest);
 }
 
 }  // namespace

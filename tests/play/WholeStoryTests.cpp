@@ -40,13 +40,7 @@ public:
         reader.onLine = [this](const std::string& line) { ListenTo(line); };
 
         GoThroughFirstRun(language);
-        ReadChapter();
-        player.Tap("ButtonYes");  // to the voices of the later chapters
-        while (!player.Sees("ButtonHome")) {
-            player.Tap("ButtonCoins");
-            player.Tap("ButtonPlay");
-            ReadChapter();
-        }
+        reader.ReadEveryChapter([this] { ReadChapter(); });
         EXPECT_EQ(player.Saved("Finished_3"), "End");
         EXPECT_GT(linesHeard, 150);
     }

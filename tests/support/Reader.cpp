@@ -103,6 +103,16 @@ void Reader::Answer(int index) {
     if (needsConfirming) player.Tap("ButtonConfirm");
 }
 
+void Reader::ReadEveryChapter(const std::function<void()>& readChapter) {
+    readChapter();
+    player.Tap("ButtonYes");  // to the voices of the later chapters
+    while (!player.Sees("ButtonHome")) {
+        player.Tap("ButtonCoins");
+        player.Tap("ButtonPlay");
+        readChapter();
+    }
+}
+
 std::string Reader::Line() {
     return LineIn(player.See());
 }

@@ -29,6 +29,9 @@ public:
     void ReadUntilScreen(std::string_view name);
     /// Takes an answer of the open choice.
     void Answer(int index);
+    /// From the first chapter's start: `readChapter` reads each to its end menu, which leads to the next,
+    /// with the later chapters' voices, until the last.
+    void ReadEveryChapter(const std::function<void()>& readChapter);
 
     /// The text in the text box, with its rows joined.
     std::string Line();

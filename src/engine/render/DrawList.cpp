@@ -127,7 +127,10 @@ Batch& DrawList::BatchFor(const Asset<Texture>& texture, const Rect& bounds) {
 void DrawList::AddVertex(Batch& batch, const DrawVertex& inView) {
     const Color color = inView.color * tint;
     // With premultiplied colours, what hides nothing is added.
-    const std::uint8_t alpha = material && material->IsAdditive() ? 0 : ToByte(color.a);
+    const bool isAdded = material && material->IsAdditive();
+    const std::uint8_t alpha = isAdded ? 0 : ToByte(color.a);
+    batch.mayCoverLight |= batch.addsLight && !isAdded;
+    batch.addsLight |= isAdded;
     batch.isSolid &= alpha == 255;
     batch.isTinted |= alpha != 255 || color != Color{};
     frame.Vertices().push_back(

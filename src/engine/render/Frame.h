@@ -33,6 +33,10 @@ struct Batch {
     bool isTinted = false;
     /// One of its solid quads covers the whole view.
     bool fillsView = false;
+    /// Some vertex adds its colour to what lies under it, and hides nothing.
+    bool addsLight = false;
+    /// Some vertex that hides what lies under it comes after one that adds light.
+    bool mayCoverLight = false;
 
     bool IsOpaque() const { return isSolid && (!texture || texture->Gpu().IsOpaque()); }
 };

@@ -24,6 +24,24 @@ struct Front {
     float area = 0;
 };
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+/// Light that is added and then dimmed by a translucent shape over it would, in the layer, be dimmed before
+/// it meets the backdrop; painted whole, it is added to the backdrop and cut off at white first. So the front
+/// begins past the last batch that adds light under a shape of its own or of another.
+std::size_t PastLightUnderOthers(std::span<const Batch> batches, std::size_t first) {
+    std::optional<Rect> over;
+    for (std::size_t i = batches.size(); i-- > first;) {
+        const Batch& batch = batches[i];
+        const Rect& bounds = batch.bounds;
+        if (batch.mayCoverLight || (batch.addsLight && over && Overlap(bounds, *over))) return i + 1;
+        over = over ? Rect{glm::min(over->min, bounds.min), glm::max(over->max, bounds.max)} : bounds;
+    }
+    return first;
+}
+
 /// The first batch that lies wholly in front of every part that changed over most of the view, with all that
 /// is from there on.
 std::optional<Front> FrontOf(const Frame& frame, std::span<const Rect> parts,
@@ -37,6 +55,7 @@ std::optional<Front> FrontOf(const Frame& frame, std::span<const Rect> parts,
         if (AreaIn(parts[i], view) > backdropShare * viewArea)
             front.first = std::max<std::size_t>(front.first, tops[i] + 1);
     }
+    front.first = PastLightUnderOthers(batches, front.first);
     if (front.first == firstSeen || front.first >= batches.size()) return std::nullopt;
     for (const Batch& batch : batches.subspan(front.first)) {
         for (const Rect& shape : batch.shapes) front.area += AreaIn(shape, view);

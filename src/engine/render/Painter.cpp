@@ -194,12 +194,31 @@ void Painter::DrawWhole(GpuImage& image, bool isBlended) {
 }
 
 Picture Painter::ReadShown() {
-    const auto [x, y, width, height] = keptArea;
-    if (width == 0) return {};
-    Picture upsideDown(width, height);
+    if (keptArea.width == 0) return {};
     glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
-    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.Data());
+    Picture picture = ReadUpright(keptArea);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+}
+
+Picture Painter::PaintApart(const Frame& frame, Color background) {
+    const PixelRect all{0, 0, keptArea.width, keptArea.height};
+    if (all.width == 0) return {};
+    Prepare(frame, Finish::Presentable);
+    if (apart.PixelCount() != all.width * all.height || apart.Width() != all.width)
+        apart.Create(all.width, all.height, GpuImage::Format::Rgba);
+    Attach(apart);
+    Paint(frame, all, background, 1);
+    Picture picture = ReadUpright(all);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+}
+
+Picture Painter::ReadUpright(PixelRect area) {
+    const auto [x, y, width, height] = area;
+    Picture upsideDown(width, height);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.Data());
     Picture picture(width, height);
     const std::size_t row = std::size_t{4} * width;
     for (int line = 0; line < height; ++line) {

@@ -41,6 +41,9 @@ public:
     Picture Read(const GpuImage& image, PixelRect area);
     /// The last frame that `PaintWindow` painted; empty when there was none.
     Picture ReadShown();
+    /// Paints the frame whole, as `PaintWindow` would, in an image of its own, and answers it as `ReadShown`
+    /// does. What the window keeps, and what is known of it, stay as they were.
+    Picture PaintApart(const Frame& frame, Color background);
     /// The share of the window's frame that the last `PaintWindow` painted.
     float PaintedShare() const { return paintedShare; }
     /// Whether it laid the front of that frame over the rest from a layer of its own.
@@ -50,6 +53,8 @@ public:
 
 private:
     void Attach(const GpuImage& image);
+    /// The area of the bound framebuffer, its top row first.
+    static Picture ReadUpright(PixelRect area);
     /// Makes the image that keeps the window's frame, when there is none of that size, or keeps it in the
     /// window's `viewport`. Answers whether what was kept is lost.
     bool Keep(PixelRect viewport, glm::ivec2 windowSize);
@@ -77,6 +82,8 @@ private:
     /// The window's last frame, in which only what changes is painted again: in `kept`, or in the window.
     unsigned keptFramebuffer = 0;
     GpuImage kept;
+    /// For `PaintApart`.
+    GpuImage apart;
     /// Where the frame lies in `keptFramebuffer`.
     PixelRect keptArea{};
     glm::ivec2 shownWindowSize{0};

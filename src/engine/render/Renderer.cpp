@@ -60,6 +60,17 @@ Picture Shown() {
     return picture;
 }
 
+Picture DrawApart() {
+    if (Window::ContextNumber() == 0) return {};
+    const Stats drawn = lastStats;
+    BuildScreen(ScreenFrame());
+    Picture picture = Window::Current().GetPainter().PaintApart(ScreenFrame(), backdrop);
+    ScreenFrame().Clear();
+    lastStats = drawn;
+    Pixels::Unpremultiply(picture);
+    return picture;
+}
+
 void Rehearse() {
     BuildScreen(ScreenFrame());
     if (Window::ContextNumber() != 0) Painter::Prepare(ScreenFrame(), Painter::Finish::Presentable);

@@ -25,6 +25,9 @@ bool Draw(bool whole = false);
 void ShowAgain();
 /// What the window shows: the last frame drawn, at its size there.
 Picture Shown();
+/// The frame as it stands, painted whole in an image of its own, as `Shown` gives it: to check the frame that
+/// `Draw` painted in part against. What the window keeps, and what is known of it, stay as they were.
+Picture DrawApart();
 /// Does all the work of a frame but the painting. Until the window has painted, that needs no graphics
 /// device, and decodes no picture.
 void Rehearse();

@@ -23,10 +23,8 @@ int Difference(const Picture& a, const Picture& b) {
 float Draw() {
     const bool isShown = Renderer::Draw();
     const float painted = Renderer::LastStats().painted;
-    const Picture changed = Renderer::Shown();
-    Renderer::Draw(true);
     // A software device blends a tile that an area cuts by another way, which rounds a little differently.
-    EXPECT_LE(Difference(changed, Renderer::Shown()), 4);
+    EXPECT_LE(Difference(Renderer::Shown(), Renderer::DrawApart()), 4);
     EXPECT_EQ(isShown, painted > 0);
     return painted;
 }
@@ -243,6 +241,9 @@ protected:
     FrontLayer() {
         LoadCanvas(R"(
             <object name="Backdrop" anchor="fill"><Image/></object>
+            <object name="Lamp" at="0 300" size="300 300" active="false">
+              <Image color="#ff8040" material="Materials/Additive"/>
+            </object>
             <object name="Haze" anchor="fill"><Image color="#4080c080"/></object>
             <object name="Figure" at="0 -100" size="500 1400"><Image color="#ffc080c0"/></object>
             <object name="Hand" at="100 200" size="120 120"><Image sprite="Art/framed" color="#ffffffa0"/></object>)");
@@ -294,6 +295,21 @@ TEST_F(FrontLayer, IsLeftOutWhereTheFrontChangesWithTheBackdrop) {
     EXPECT_TRUE(DrawIsLayered());
     Jolt(6);
     EXPECT_TRUE(DrawIsLayered());
+}
+
+// A lamp adds its light over the jolting backdrop, under the haze. Painted whole, the light is cut off at
+// white before the haze dims it; laid from the layer, it would be dimmed before it met the backdrop, and
+// shine through the haze.
+TEST_F(FrontLayer, LooksAsTheWholeFrameWhereAddedLightLiesUnderTheFront) {
+    // Of a texture of its own, so that it is not drawn with the haze.
+    FindComponent<Image>("Lamp")->SetTexture(Texture::FromPicture(Picture(2, 2, {1, 1, 1})));
+    Find("Lamp")->SetActive(true);
+    Renderer::Draw();
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        Jolt(step);
+        EXPECT_TRUE(DrawIsLayered());
+    }
 }
 
 // The same in a window that keeps its frame itself, beside margins: the front is laid over the jolting
