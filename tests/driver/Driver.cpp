@@ -133,15 +133,22 @@ void Driver::CheckPainting() {
 }
 
 void Driver::NoteWorst(const Picture& changed, const Picture& whole, std::size_t byte) {
-    const int x = static_cast<int>(byte / 4 % changed.Width()), y = static_cast<int>(byte / 4 / changed.Width());
+    const int x = static_cast<int>(byte / 4 % changed.Width()),
+              y = static_cast<int>(byte / 4 / changed.Width());
     const auto channels = [byte](const Picture& picture) {
         const std::uint8_t* c = picture.Data() + (byte - byte % 4);
         return Json::array({c[0], c[1], c[2], c[3]});
     };
     const Renderer::Stats& stats = Renderer::LastStats();
-    painting->worst = {{"frame", painting->frames}, {"at", painting->at},        {"layered", stats.isLayered},
-                       {"painted", stats.painted},  {"x", x},                    {"y", y},
-                       {"channel", byte % 4},       {"shown", channels(changed)}, {"whole", channels(whole)}};
+    painting->worst = {{"frame", painting->frames},
+                       {"at", painting->at},
+                       {"layered", stats.isLayered},
+                       {"painted", stats.painted},
+                       {"x", x},
+                       {"y", y},
+                       {"channel", byte % 4},
+                       {"shown", channels(changed)},
+                       {"whole", channels(whole)}};
     if (painting->folder.empty()) return;
     for (const auto& [name, picture] : {std::pair{"shown", &changed}, std::pair{"whole", &whole}}) {
         std::ofstream(painting->folder + "/worst-" + name + ".png", std::ios::binary) << picture->EncodePng();

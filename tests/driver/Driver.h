@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
-#include "engine/render/Picture.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/render/Picture.h"
 
 namespace driver {
 
