@@ -122,21 +122,55 @@ void Driver::CheckPainting() {
     const Picture changed = Renderer::Shown();
     const Picture whole = Renderer::DrawApart();
     const std::span a(changed.Data(), 4 * std::size_t{1} * changed.Width() * changed.Height());
+    std::size_t worst = a.size();
     for (std::size_t i = 0; i < a.size(); ++i) {
-        painting->largestDifference = std::max(painting->largestDifference, std::abs(a[i] - whole.Data()[i]));
+        const int difference = std::abs(a[i] - whole.Data()[i]);
+        if (difference <= painting->largestDifference) continue;
+        painting->largestDifference = difference;
+        worst = i;
+    }
+    if (worst < a.size()) NoteWorst(changed, whole, worst);
+}
+
+void Driver::NoteWorst(const Picture& changed, const Picture& whole, std::size_t byte) {
+    const int x = static_cast<int>(byte / 4 % changed.Width()),
+              y = static_cast<int>(byte / 4 / changed.Width());
+    const auto channels = [byte](const Picture& picture) {
+        const std::uint8_t* c = picture.Data() + (byte - byte % 4);
+        return Json::array({c[0], c[1], c[2], c[3]});
+    };
+    const Renderer::Stats& stats = Renderer::LastStats();
+    painting->worst = {{"frame", painting->frames},
+                       {"at", painting->at},
+                       {"layered", stats.isLayered},
+                       {"painted", stats.painted},
+                       {"x", x},
+                       {"y", y},
+                       {"channel", byte % 4},
+                       {"shown", channels(changed)},
+                       {"whole", channels(whole)}};
+    if (painting->folder.empty()) return;
+    for (const auto& [name, picture] : {std::pair{"shown", &changed}, std::pair{"whole", &whole}}) {
+        std::ofstream(painting->folder + "/worst-" + name + ".png", std::ios::binary) << picture->EncodePng();
     }
 }
 
 void Driver::ComparePainting(std::string_view rest, Json& answer) {
-    if (rest == "on") {
+    if (rest == "on" || rest.starts_with("on ")) {
         painting.emplace();
+        painting->folder = Trim(rest.substr(2));
+        return;
+    }
+    if (rest.starts_with("at ") && painting) {
+        painting->at = Trim(rest.substr(3));
         return;
     }
     if (rest != "off" || !painting) throw Fault("expected \"on\", or \"off\" after it");
     answer["painting"] = {{"frames", painting->frames},
                           {"shown", painting->shown},
                           {"painted", painting->frames ? painting->painted / painting->frames : 0},
-                          {"difference", painting->largestDifference}};
+                          {"difference", painting->largestDifference},
+                          {"worst", painting->worst}};
     painting.reset();
 }
 

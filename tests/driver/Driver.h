@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/render/Picture.h"
 
 namespace driver {
 
@@ -56,7 +57,13 @@ private:
     struct Painting {
         int frames = 0, shown = 0, largestDifference = 0;
         double painted = 0;
+        /// Where the two images of the frame of the largest difference are written, if anywhere.
+        std::string folder;
+        /// The place in the story given last (`paint at`), and where the largest difference was met.
+        std::string at;
+        Json worst;
     };
+    void NoteWorst(const engine::Picture& changed, const engine::Picture& whole, std::size_t byte);
 
     bool hasOwnServer;
     Json hostCalls = Json::array();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -123,6 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Stretch{"TheFireworksRising", 2, 4, "No. No, no. Not for another", 3}),
     [](const auto& info) { return info.param.name; });
 
+/// The first words of a line, on one line of its own, cut between letters.
+std::string Opening(const std::string& line) {
+    std::size_t end = std::min<std::size_t>(line.size(), 60);
+    while (end < line.size() && (line[end] & 0xC0) == 0x80) --end;
+    std::string opening = line.substr(0, end);
+    std::ranges::replace(opening, '\n', ' ');
+    return opening;
+}
+
 /// The long check: the story read through, every frame painted as the window does and compared. Reads a route
 /// for each answer that QUENBY_PAINTED_ROUTES lists, such as "0 1 2" (the three enter every scene), always
 /// taking that answer; none by default.
@@ -138,9 +148,15 @@ TEST(PaintedStory, LooksAsIfPaintedWholeInEveryFrame) {
         player.SkipFirstRun();
         reader.choose = [answer](const auto& answers) { return std::min<int>(answer, answers.size() - 1); };
         // Long enough for each line's moment and the camera's moves to play out.
-        reader.onLine = [&](const std::string&) { player.Wait(2); };
+        const char* pause = std::getenv("QUENBY_PAINTED_PAUSE");
+        const double seconds = pause ? engine::ParseFloat(pause) : 2;
+        reader.onLine = [&](const std::string& line) {
+            player.Do("paint at " + Opening(line));
+            player.Wait(seconds);
+        };
         player.Start();
-        player.Do("paint on");
+        const char* folder = std::getenv("QUENBY_PAINTED_WORST");
+        player.Do(fmt::format("paint on {}", folder ? fmt::format("{}/{}", folder, answer) : ""));
         reader.OpenStory();
         reader.ReadEveryChapter([&] {
             player.WaitUntil(
