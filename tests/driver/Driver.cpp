@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "driver/Sight.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Fault.h"
@@ -122,17 +124,24 @@ void Driver::CheckPainting() {
     const Picture changed = Renderer::Shown();
     const Picture whole = Renderer::DrawApart();
     const std::span a(changed.Data(), 4 * std::size_t{1} * changed.Width() * changed.Height());
-    std::size_t worst = a.size();
+    int largest = 0;
+    std::size_t worst = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const int difference = std::abs(a[i] - whole.Data()[i]);
-        if (difference <= painting->largestDifference) continue;
-        painting->largestDifference = difference;
+        if (difference <= largest) continue;
+        largest = difference;
         worst = i;
     }
-    if (worst < a.size()) NoteWorst(changed, whole, worst);
+    if (largest > painting->all.difference) NoteWorst(painting->all, "worst", changed, whole, worst);
+    const Renderer::Stats& stats = Renderer::LastStats();
+    if (stats.isLayered || stats.painted == 1) painting->isLayerShown = stats.isLayered;
+    if (largest > painting->unlayered.difference && !painting->isLayerShown) {
+        NoteWorst(painting->unlayered, "unlayered", changed, whole, worst);
+    }
 }
 
-void Driver::NoteWorst(const Picture& changed, const Picture& whole, std::size_t byte) {
+void Driver::NoteWorst(Largest& largest, std::string_view name, const Picture& changed, const Picture& whole,
+                       std::size_t byte) {
     const int x = static_cast<int>(byte / 4 % changed.Width()),
               y = static_cast<int>(byte / 4 / changed.Width());
     const auto channels = [byte](const Picture& picture) {
@@ -140,18 +149,20 @@ void Driver::NoteWorst(const Picture& changed, const Picture& whole, std::size_t
         return Json::array({c[0], c[1], c[2], c[3]});
     };
     const Renderer::Stats& stats = Renderer::LastStats();
-    painting->worst = {{"frame", painting->frames},
-                       {"at", painting->at},
-                       {"layered", stats.isLayered},
-                       {"painted", stats.painted},
-                       {"x", x},
-                       {"y", y},
-                       {"channel", byte % 4},
-                       {"shown", channels(changed)},
-                       {"whole", channels(whole)}};
+    largest.difference = std::abs(changed.Data()[byte] - whole.Data()[byte]);
+    largest.worst = {{"frame", painting->frames},
+                     {"at", painting->at},
+                     {"layered", stats.isLayered},
+                     {"painted", stats.painted},
+                     {"x", x},
+                     {"y", y},
+                     {"channel", byte % 4},
+                     {"shown", channels(changed)},
+                     {"whole", channels(whole)}};
     if (painting->folder.empty()) return;
-    for (const auto& [name, picture] : {std::pair{"shown", &changed}, std::pair{"whole", &whole}}) {
-        std::ofstream(painting->folder + "/worst-" + name + ".png", std::ios::binary) << picture->EncodePng();
+    for (const auto& [kind, picture] : {std::pair{"shown", &changed}, std::pair{"whole", &whole}}) {
+        std::ofstream(fmt::format("{}/{}-{}.png", painting->folder, name, kind), std::ios::binary)
+            << picture->EncodePng();
     }
 }
 
@@ -159,6 +170,9 @@ void Driver::ComparePainting(std::string_view rest, Json& answer) {
     if (rest == "on" || rest.starts_with("on ")) {
         painting.emplace();
         painting->folder = Trim(rest.substr(2));
+        // From a frame whose every pixel is known.
+        UpdateLayout();
+        Renderer::Draw(true);
         return;
     }
     if (rest.starts_with("at ") && painting) {
@@ -166,11 +180,14 @@ void Driver::ComparePainting(std::string_view rest, Json& answer) {
         return;
     }
     if (rest != "off" || !painting) throw Fault("expected \"on\", or \"off\" after it");
-    answer["painting"] = {{"frames", painting->frames},
-                          {"shown", painting->shown},
-                          {"painted", painting->frames ? painting->painted / painting->frames : 0},
-                          {"difference", painting->largestDifference},
-                          {"worst", painting->worst}};
+    answer["painting"] = {
+        {"frames", painting->frames},
+        {"shown", painting->shown},
+        {"painted", painting->frames ? painting->painted / painting->frames : 0},
+        {"difference", painting->all.difference},
+        {"worst", painting->all.worst},
+        {"unlayered",
+         {{"difference", painting->unlayered.difference}, {"worst", painting->unlayered.worst}}}};
     painting.reset();
 }
 

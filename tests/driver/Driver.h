@@ -53,17 +53,27 @@ private:
     /// afresh in an image of its own, so that what builds up over frames painted in part is seen.
     void CheckPainting();
 
-    /// Of the frames painted while `paint` is on.
-    struct Painting {
-        int frames = 0, shown = 0, largestDifference = 0;
-        double painted = 0;
-        /// Where the two images of the frame of the largest difference are written, if anywhere.
-        std::string folder;
-        /// The place in the story given last (`paint at`), and where the largest difference was met.
-        std::string at;
+    /// The largest difference of a channel met in some of the frames, and where it was met.
+    struct Largest {
+        int difference = 0;
         Json worst;
     };
-    void NoteWorst(const engine::Picture& changed, const engine::Picture& whole, std::size_t byte);
+    /// Of the frames painted while `paint` is on.
+    struct Painting {
+        int frames = 0, shown = 0;
+        double painted = 0;
+        /// In every frame, and in those where nothing that was laid from the front's own layer still shows.
+        Largest all, unlayered;
+        /// Since the last frame painted whole.
+        bool isLayerShown = false;
+        /// Where the two images of the frame of each largest difference are written, if anywhere.
+        std::string folder;
+        /// The place in the story given last (`paint at`).
+        std::string at;
+    };
+    /// Notes where `largest` grew, in the images written as `name`-shown.png and `name`-whole.png.
+    void NoteWorst(Largest& largest, std::string_view name, const engine::Picture& changed,
+                   const engine::Picture& whole, std::size_t byte);
 
     bool hasOwnServer;
     Json hostCalls = Json::array();

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -14,6 +16,33 @@ namespace {
 using testing::Gt;
 using testing::Lt;
 
+/// The software driver paints some tiles of its own layout by a quicker way than the rest, and which ones
+/// depends on where the painted areas fall; the two ways round otherwise, so that the same frame painted in
+/// part and whole differed by up to 5 steps of a channel, and by none once the driver was told to keep to its
+/// other way. The games started while this lives keep to it, so that a difference found is the painting's
+/// own. Other devices take no notice of the setting.
+class OneWayOfRounding {
+public:
+    OneWayOfRounding()
+        : before(std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt) {
+        setenv(name, "no_rast_linear", 1);
+    }
+    ~OneWayOfRounding() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+
+private:
+    static constexpr const char* name = "LP_PERF";
+    std::optional<std::string> before;
+};
+
+/// Painted in part, a frame has the pixels of painting it whole, within a step: so kept to one way, the
+/// driver still paints a few pixels of the same triangles a step apart from one frame to the next. Where its
+/// front was laid from its own layer, which holds each pixel in 8 bits before it is laid over the backdrop,
+/// within 4.
+void ExpectWithinRounding(const Json& found) {
+    EXPECT_LE(found["unlayered"]["difference"].get<int>(), 1) << found;
+    EXPECT_LE(found["difference"].get<int>(), 4) << found;
+}
+
 /// Paints each frame as the window does, over the last, and checks it against the same frame painted whole.
 class Painting : public testing::Test {
 protected:
@@ -25,14 +54,13 @@ protected:
         play();
         const Json found = player.Do("paint off")["painting"];
         EXPECT_THAT(found["frames"].get<int>(), Gt(0));
-        // A software device blends whole tiles of its own layout by a quicker way, which rounds a little
-        // differently from the way that it takes where an area cuts a tile.
-        EXPECT_LE(found["difference"].get<int>(), 4) << found;
+        ExpectWithinRounding(found);
         return found;
     }
 
     static float Painted(const Json& found) { return found["painted"].get<float>(); }
 
+    OneWayOfRounding rounding;
     Player player;
     Reader reader{player};
 };
@@ -87,13 +115,15 @@ TEST_F(Painting, AChatScrollingLooksAsIfPaintedWhole) {
     });
 }
 
-/// A stretch of the story where the front is laid over a moving backdrop from its own layer, with light added
-/// under it: from the line before to a while after the next.
+/// A stretch of the story, from the line before to a while after the next, taking that answer to each choice
+/// on the way there: where the front is laid over a moving backdrop from its own layer with light added under
+/// it, or where the long check met its largest difference.
 struct Stretch {
     std::string name;
     int chapter, scene;
     std::string lineBefore;
     double seconds;
+    int answer = 0;
 };
 
 void PrintTo(const Stretch& stretch, std::ostream* out) {
@@ -107,6 +137,7 @@ TEST_P(PaintedStretch, LooksAsIfPaintedWhole) {
     for (int chapter = 1; chapter <= stretch.chapter; ++chapter)
         player.Preset(fmt::format("Finished_{}", chapter), "End");
     reader.PresetPosition(stretch.chapter, stretch.scene);
+    reader.choose = [&](const auto& answers) { return std::min<int>(stretch.answer, answers.size() - 1); };
     player.Start();
     reader.OpenStory();
     reader.ReadUntilLine(stretch.lineBefore);
@@ -121,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     , PaintedStretch,
     testing::Values(Stretch{"TheAtticLampAtTheFirstChangeOfSpeaker", 0, 5, "Wren's room is at the top", 2.2},
                     Stretch{"TheCameraMovingToTheCaptain", 1, 8, "I have a key, Captain.", 2.2},
-                    Stretch{"TheFireworksRising", 2, 4, "No. No, no. Not for another", 3}),
+                    Stretch{"TheFireworksRising", 2, 4, "No. No, no. Not for another", 3},
+                    Stretch{"AFigureAtTheStallBesideTheStatue", 1, 3, "Archer, this way", 3, 1}),
     [](const auto& info) { return info.param.name; });
 
 /// The first words of a line, on one line of its own, cut between letters.
@@ -139,6 +171,7 @@ std::string Opening(const std::string& line) {
 TEST(PaintedStory, LooksAsIfPaintedWholeInEveryFrame) {
     const char* routes = std::getenv("QUENBY_PAINTED_ROUTES");
     if (!routes) GTEST_SKIP() << "QUENBY_PAINTED_ROUTES lists the answers of the routes to read";
+    OneWayOfRounding rounding;
     int frames = 0, largest = 0;
     for (const std::string_view word : engine::Words(routes)) {
         const int answer = engine::ParseInt(word);
@@ -165,7 +198,7 @@ TEST(PaintedStory, LooksAsIfPaintedWholeInEveryFrame) {
             player.Wait(1);
         });
         const Json found = player.Do("paint off")["painting"];
-        EXPECT_LE(found["difference"].get<int>(), 4) << found;
+        ExpectWithinRounding(found);
         frames += found["frames"].get<int>();
         largest = std::max(largest, found["difference"].get<int>());
         std::cout << fmt::format("Answering {}: {}\n", answer, found.dump()) << std::flush;
